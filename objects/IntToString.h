@@ -1,0 +1,6 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The decimal text of n ("%d").
+std::string IntToString(int32_t n);

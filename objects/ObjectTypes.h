@@ -1,0 +1,88 @@
+#pragma once
+// Object types 1..73. The type decides the draw layer an object goes into and is the key of
+// the object manager's find operations. Types without a user are kept so that the numbers
+// stay fixed.
+#include <cstdint>
+
+enum ObjectType : int32_t {
+    OBJ_HERO = 1,
+    OBJ_TUTORIAL_SCRIPT = 2,
+    OBJ_OKAY_BUTTON = 3,
+    OBJ_TUTORIAL_HIGHLIGHT_WORLD = 4,
+    OBJ_TUTORIAL_HIGHLIGHT_HUD = 5,
+    OBJ_PAUSE_MENU = 6,
+    OBJ_SOUND_TOGGLE = 7,
+    OBJ_SCREEN_MODE_TOGGLE = 8,
+    OBJ_UNUSED_9 = 9,
+    OBJ_UNUSED_10 = 10,
+    OBJ_ARMY = 11,
+    OBJ_UNUSED_12 = 12,
+    OBJ_UNUSED_13 = 13,
+    OBJ_UNUSED_14 = 14,
+    OBJ_MINION = 15,
+    OBJ_ROOM_KEY = 16,
+    OBJ_ROOM_LEVER = 17,
+    OBJ_TRAP = 18,
+    OBJ_LOOT = 19,
+    OBJ_FUN_METER = 20,
+    OBJ_COMBAT_SIGN = 21,
+    OBJ_HUD_STAT_TEXT = 22,
+    OBJ_GOBLIN_BUTTON = 23,
+    OBJ_ORC_BUTTON = 24,
+    OBJ_TROLL_BUTTON = 25,
+    OBJ_FLYING_UNIT = 26,
+    OBJ_UNUSED_27 = 27,
+    OBJ_KEY_BUTTON = 28,
+    OBJ_LEVER_BUTTON = 29,
+    OBJ_TRAP_BUTTON = 30,
+    OBJ_END_TURN_BUTTON = 31,
+    OBJ_BARRACKS_BUTTON = 32,
+    OBJ_UNUSED_33 = 33,
+    OBJ_TOOLS_BUTTON = 34,
+    OBJ_CURSOR = 35,
+    OBJ_RESERVE_ARMY = 36,
+    OBJ_ROOM = 37,
+    OBJ_NO_GOLD_MESSAGE = 38, // one-frame object
+    OBJ_HERO_MARKER = 39,     // one-frame object
+    OBJ_ARROW_MARKER = 40,
+    OBJ_LOCKED_DOOR_WORK = 41,
+    OBJ_BLOCKED_PATH_WORK = 42,
+    OBJ_BRIDGE_WORK = 43,
+    OBJ_FUN_BAR_SEGMENT = 44,
+    OBJ_HUD_SCREEN_PANEL = 45,
+    OBJ_BACKGROUND = 46,
+    OBJ_HUD_PANEL_ALWAYS = 47,
+    OBJ_HUD_PANEL_BARRACKS = 48,
+    OBJ_HUD_PANEL_TOOLS = 49,
+    OBJ_UNUSED_50 = 50,
+    OBJ_RESTART_MESSAGE = 51,
+    OBJ_COIN = 52,
+    OBJ_ARMY_COUNT_TEXT = 53,
+    OBJ_HUD_TEXT = 54,
+    OBJ_PAUSE_SCREEN_PANEL = 55,
+    OBJ_PLAY_BUTTON = 56,
+    OBJ_HOW_TO_PLAY_BUTTON = 57,
+    OBJ_CREDITS_BUTTON = 58,
+    OBJ_EXIT_BUTTON = 59,
+    OBJ_CREDITS_PAGE = 60,
+    OBJ_BACK_BUTTON = 61,
+    OBJ_HOW_TO_PLAY_PAGE = 62,
+    OBJ_HIGH_SCORE_BUTTON = 63,
+    OBJ_UNUSED_64 = 64,
+    OBJ_ACHIEVEMENT_POPUP = 65,
+    OBJ_SLOT_PANEL = 66,
+    OBJ_DELETE_BUTTON = 67,
+    OBJ_PAGE_OVERLAY = 68,
+    OBJ_WORLD_EMITTER = 69,
+    OBJ_HUD_EMITTER = 70,
+    OBJ_PARALLAX_BACKGROUND = 71,
+    OBJ_WATER = 72,
+    OBJ_HUD_SPRITE = 73,
+};
+
+constexpr int32_t OBJ_TYPE_FIRST = 1;
+constexpr int32_t OBJ_TYPE_LAST = 73;
+
+// Name of the layer that holds objects of this type ("worldParalax", "world",
+// "world_no_lights", "hud" or "water_layer"), or null for a type outside 1..73.
+const char* LayerNameForType(int32_t type);

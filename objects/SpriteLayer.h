@@ -1,0 +1,28 @@
+#pragma once
+// A named draw layer: its objects sorted by depth, drawn through the layer's camera.
+// The layer does not own its objects; the ObjectManager does.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Camera;
+class GameObj;
+
+class SpriteLayer {
+  public:
+    std::string name;
+    int32_t depth = 0;
+    Camera* camera = nullptr;
+    std::vector<GameObj*> sprites; // ascending depth
+
+    SpriteLayer() = default;
+    SpriteLayer(const std::string& name, int32_t depth, Camera* camera);
+    virtual ~SpriteLayer() = default;
+
+    // Appends the object, sets its layer to this one and re-sorts by depth.
+    void Add(GameObj* obj);
+    // Erases the object from the list (no-op when it is not listed).
+    void Remove(GameObj* obj);
+    // Draws the visible live objects in order; drops dead ones from the list as it meets them.
+    virtual void Draw();
+};
