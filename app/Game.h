@@ -1,0 +1,40 @@
+#pragma once
+// Start-up, the main loop's frame and shutdown: the same code runs the game (app/main.cpp)
+// and the scenario runner (tools/scenario).
+
+#include <functional>
+
+#include "app/FrameRateController.h"
+
+namespace Game {
+
+struct Options {
+    // No native window, no GL context, no buffer swap.
+    bool headless = false;
+    // Replaces the frame clock (null: the real counter).
+    FrameRateController::Clock* clock = nullptr;
+    // Replaces the desktop size the platform reports (0: ask the platform).
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    // Called inside every frame: before the message pump, after the state's Draw (the back
+    // buffer holds the frame), and after the frame-rate controller's end of frame.
+    std::function<void()> onFrameBegin;
+    std::function<void()> onFrameDrawn;
+    std::function<void()> onFrameEnd;
+};
+
+// Start-up in the fixed order; 0 on success, -1 when the window or GL context cannot be made.
+int Startup(const Options& options);
+// Runs the state loop until a state or the window asks to quit.
+void RunStateLoop();
+// One frame of the main loop.
+void RunFrame();
+// Shutdown in the fixed order; returns 0.
+int Shutdown();
+// Startup, state loop and shutdown; the process exit code.
+int Run(const Options& options);
+
+// Registers the eleven game states (splash, main menu, levels 1 to 9).
+void RegisterStates();
+
+} // namespace Game
