@@ -1,0 +1,46 @@
+#pragma once
+// The game's audio layer: one-shot playback of preloaded sounds on a fixed number of mixer
+// channels, started paused, with per-channel volume and end detection. On SDL2_mixer.
+// Nothing outside platform/ sees SDL_mixer.
+#include <cstdint>
+
+namespace platform {
+
+struct AudioSystem; // the one audio system of the process
+struct AudioSound;  // a decoded sound, owned by the audio system
+
+// A channel handle. It stays safe to use after its sound has ended: a handle whose channel
+// has since been given to another sound reports "not playing" and ignores every call.
+struct AudioChannel {
+    int index = -1;
+    uint32_t serial = 0;
+    explicit operator bool() const { return index >= 0; }
+};
+
+// Starts the audio subsystem. Null on failure.
+AudioSystem* AudioSystemCreate();
+// Opens the output device and allocates the mixer channels. False when no device can be
+// opened (the caller then releases the system and runs silent).
+bool AudioSystemInit(AudioSystem* system, int channelCount);
+// Once per frame.
+void AudioSystemUpdate(AudioSystem* system);
+// Stops everything, frees all sounds and closes the device.
+void AudioSystemRelease(AudioSystem* system);
+
+// Decodes a WAV or MP3 file. Null when it cannot be read or decoded.
+AudioSound* AudioCreateSound(AudioSystem* system, const char* path);
+
+// Claims a free channel for the sound and leaves it paused (so that the caller can set
+// the volume and loop count before anything is heard). Null handle when none is free.
+AudioChannel AudioPlaySound(AudioSystem* system, AudioSound* sound, bool paused);
+// -1 loops forever (the default), 0 plays once, n repeats n more times. Only before the
+// channel is first unpaused.
+void AudioChannelSetLoopCount(AudioChannel channel, int loops);
+void AudioChannelSetPaused(AudioChannel channel, bool paused);
+// 0..1, applied at once.
+void AudioChannelSetVolume(AudioChannel channel, float volume);
+// True while the channel's sound is playing or paused; false once it has ended or stopped.
+bool AudioChannelIsPlaying(AudioChannel channel);
+void AudioChannelStop(AudioChannel channel);
+
+} // namespace platform
