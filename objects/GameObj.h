@@ -69,6 +69,3 @@ class GameObj {
     // The shared textured-quad draw through the camera and parentTransform.
     void DrawQuad(Camera* camera);
 };
-
-// Unpacks 0xAARRGGBB into red, green, blue, alpha in 0..1.
-void UnpackColor(uint32_t argb, float out[4]);

@@ -17,7 +17,11 @@ class SpriteLayer {
 
     SpriteLayer() = default;
     SpriteLayer(const std::string& name, int32_t depth, Camera* camera);
-    virtual ~SpriteLayer() = default;
+    // Objects still listed forget the layer, so a layer cleared before the objects are
+    // deleted leaves no dangling pointer behind.
+    virtual ~SpriteLayer();
+    SpriteLayer(const SpriteLayer&) = delete;
+    SpriteLayer& operator=(const SpriteLayer&) = delete;
 
     // Appends the object, sets its layer to this one and re-sorts by depth.
     void Add(GameObj* obj);

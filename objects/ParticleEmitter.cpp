@@ -1,0 +1,399 @@
+#include "objects/ParticleEmitter.h"
+
+#include "app/FrameRateController.h"
+#include "app/GameRandom.h"
+#include "graphics/Camera.h"
+#include "graphics/ColourLerp.h"
+#include "graphics/Renderer.h"
+#include "objects/ObjectManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+// Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask for
+// gigabytes of particles.
+constexpr double kMaxPoolSize = 65536.0;
+
+// Whole-file readers. A failed extraction leaves the stream failed, and every later read then
+// yields 0: a truncated file gives zeros for its missing values.
+void Skip(std::istream& in) {
+    std::string word;
+    in >> word;
+}
+
+float ReadFloatValue(std::istream& in) {
+    float v = 0.0f;
+    if (!(in >> v)) return 0.0f;
+    return v;
+}
+
+// "min, max": the comma is a word of its own.
+void ReadPair(std::istream& in, float& a, float& b) {
+    a = ReadFloatValue(in);
+    Skip(in);
+    b = ReadFloatValue(in);
+}
+
+// Hexadecimal, with or without a "0x" prefix.
+uint32_t ReadHex(std::istream& in) {
+    uint32_t v = 0;
+    const std::ios_base::fmtflags flags = in.flags();
+    in >> std::hex >> v;
+    in.flags(flags);
+    return in ? v : 0u;
+}
+
+void ReadColourPair(std::istream& in, uint32_t& a, uint32_t& b) {
+    a = ReadHex(in);
+    Skip(in);
+    b = ReadHex(in);
+}
+
+bool ReadFlag(std::istream& in) {
+    int v = 0;
+    if (!(in >> v)) return false;
+    return v != 0;
+}
+
+uint32_t ReadUnsigned(std::istream& in) {
+    // Read wide and signed so that a negative or oversized value does not wrap.
+    long long v = 0;
+    if (!(in >> v)) return 0;
+    if (v < 0) return 0;
+    if (v > 0xFFFFFFFFLL) return 0xFFFFFFFFu;
+    return static_cast<uint32_t>(v);
+}
+
+void WriteHex(std::ostream& out, uint32_t v) {
+    const std::ios_base::fmtflags flags = out.flags();
+    out << "0x" << std::uppercase << std::hex << v;
+    out.flags(flags);
+}
+
+std::string PlatformPath(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+int EffectDraw() {
+    return GameRandom::EffectDraw();
+}
+
+} // namespace
+
+const bool* ParticleEmitter::pauseFlag = nullptr;
+
+float RandomBetween(float a, float b) {
+    if (a == b) return a;
+    const float d = b - a;
+    if (!(d > 0.0f)) return a; // reversed or not-a-number ranges give the minimum
+    if (d >= 1.0f) {
+        const double steps = std::min(std::trunc(static_cast<double>(d)), 2147483647.0);
+        const int64_t n = static_cast<int64_t>(steps);
+        return a + static_cast<float>(EffectDraw() % n);
+    }
+    const int64_t n = static_cast<int64_t>(std::trunc(d * 100.0f));
+    if (n <= 0) return a; // spans below 0.01 have no step
+    return a + static_cast<float>(EffectDraw() % n) / 100.0f;
+}
+
+uint32_t ColourBetween(uint32_t a, uint32_t b) {
+    if (a == b) return a;
+    const uint32_t lo = std::min(a, b);
+    const uint32_t hi = std::max(a, b);
+    return lo + static_cast<uint32_t>(EffectDraw()) % (hi - lo);
+}
+
+ParticleEmitter::ParticleEmitter() : pool(kInitialPoolSize) {
+    liveParticles.reserve(pool.size());
+    deadParticles.reserve(pool.size());
+}
+
+ParticleEmitter::ParticleEmitter(const std::string& path) : ParticleEmitter() {
+    std::ifstream in(PlatformPath(path));
+    if (in) ParticleEmitter::Read(in);
+}
+
+ParticleEmitter::~ParticleEmitter() = default;
+
+void ParticleEmitter::Load(const std::string& path) {
+    std::ifstream in(PlatformPath(path));
+    if (in) Read(in);
+}
+
+void ParticleEmitter::Read(std::istream& in) {
+    ReadBase(in);
+}
+
+void ParticleEmitter::Write(std::ostream& out) const {
+    WriteBase(out);
+}
+
+void ParticleEmitter::ReadBase(std::istream& in) {
+    Skip(in); // "ParticleEmitterData:"
+    Skip(in);
+    ReadPair(in, toEmitMin, toEmitMax);
+    Skip(in);
+    emitRate = ReadUnsigned(in);
+    Skip(in);
+    ReadPair(in, lifetimeMin, lifetimeMax);
+    Skip(in);
+    ReadPair(in, velocityStartMin, velocityStartMax);
+    Skip(in);
+    ReadPair(in, velocityEndMin, velocityEndMax);
+    Skip(in);
+    ReadPair(in, sizeStartMin.x, sizeStartMin.y);
+    Skip(in);
+    ReadPair(in, sizeStartMax.x, sizeStartMax.y);
+    Skip(in);
+    ReadPair(in, sizeEndMin.x, sizeEndMin.y);
+    Skip(in);
+    ReadPair(in, sizeEndMax.x, sizeEndMax.y);
+    Skip(in);
+    ReadPair(in, rotationSpeedMin, rotationSpeedMax);
+    Skip(in);
+    ReadPair(in, directionAngleMin, directionAngleMax);
+    Skip(in);
+    ReadColourPair(in, colorStartMin, colorStartMax);
+    Skip(in);
+    ReadColourPair(in, colorEndMin, colorEndMax);
+    Skip(in);
+    persistent = ReadFlag(in);
+    Skip(in);
+    infinite = ReadFlag(in);
+    Skip(in);
+    emitInWorld = ReadFlag(in);
+    Skip(in);
+    useBlendMode = ReadFlag(in);
+
+    emitted = 0;
+    const float drawn = std::trunc(RandomBetween(toEmitMin, toEmitMax));
+    toEmit = drawn > 0.0f ? static_cast<uint32_t>(std::min(drawn, 4294967040.0f)) : 0u;
+}
+
+void ParticleEmitter::WriteBase(std::ostream& out) const {
+    out << "ParticleEmitterData:\n";
+    out << "To_emit_min_max: " << toEmitMin << ", " << toEmitMax << "\n";
+    out << "Emit_rate: " << emitRate << "\n";
+    out << "Lifetime_min_max: " << lifetimeMin << ", " << lifetimeMax << "\n";
+    out << "\n";
+    out << "Velocity_start_min_max: " << velocityStartMin << ", " << velocityStartMax << "\n";
+    out << "Velocity_end_min_max: " << velocityEndMin << ", " << velocityEndMax << "\n";
+    out << "\n";
+    out << "Size_start_min: " << sizeStartMin.x << ", " << sizeStartMin.y << "\n";
+    out << "Size_start_max: " << sizeStartMax.x << ", " << sizeStartMax.y << "\n";
+    out << "Size_end_min: " << sizeEndMin.x << ", " << sizeEndMin.y << "\n";
+    out << "Size_end_max: " << sizeEndMax.x << ", " << sizeEndMax.y << "\n";
+    out << "\n";
+    out << "Rotation_speed_min_max: " << rotationSpeedMin << ", " << rotationSpeedMax << "\n";
+    out << "DirectionAngle_min_max: " << directionAngleMin << ", " << directionAngleMax << "\n";
+    out << "\n";
+    out << "Color_start_min_max: ";
+    WriteHex(out, colorStartMin);
+    out << ", ";
+    WriteHex(out, colorStartMax);
+    out << "\n";
+    out << "Color_end_min_max: ";
+    WriteHex(out, colorEndMin);
+    out << ", ";
+    WriteHex(out, colorEndMax);
+    out << "\n";
+    out << "\n";
+    out << "Persistent: " << (persistent ? 1 : 0) << "\n";
+    out << "Infinite: " << (infinite ? 1 : 0) << "\n";
+    out << "Emit_in_world: " << (emitInWorld ? 1 : 0) << "\n";
+    out << "Use_blend_mode: " << (useBlendMode ? 1 : 0) << "\n";
+}
+
+void ParticleEmitter::GrowPool(size_t n) {
+    if (n <= pool.size()) return;
+    // Growing moves the particles: carry the list entries over by index.
+    Particle* oldBase = pool.data();
+    std::vector<size_t> live;
+    std::vector<size_t> dead;
+    for (Particle* p : liveParticles)
+        live.push_back(static_cast<size_t>(p - oldBase));
+    for (Particle* p : deadParticles)
+        dead.push_back(static_cast<size_t>(p - oldBase));
+    pool.resize(n);
+    liveParticles.clear();
+    deadParticles.clear();
+    liveParticles.reserve(n);
+    deadParticles.reserve(n);
+    for (size_t i : live)
+        liveParticles.push_back(&pool[i]);
+    for (size_t i : dead)
+        deadParticles.push_back(&pool[i]);
+}
+
+void ParticleEmitter::Init() {
+    color = 0xFFFFFFFF;
+    emitted = 0;
+    emitTimer = 0.0f;
+    const double expected =
+        (static_cast<double>(lifetimeMax) * 0.8 + static_cast<double>(lifetimeMin) * 0.2) *
+        static_cast<double>(emitRate);
+    const double n = std::trunc(expected);
+    if (n > 0.0) GrowPool(static_cast<size_t>(std::min(n, kMaxPoolSize)));
+    emitting = true;
+    emitInterval = emitRate > 0 ? 1.0f / static_cast<float>(emitRate) : INFINITY;
+}
+
+Particle* ParticleEmitter::Spawn() {
+    Particle* p = nullptr;
+    for (Particle& candidate : pool) {
+        if (!candidate.alive) {
+            p = &candidate;
+            break;
+        }
+    }
+    if (p == nullptr) return nullptr;
+
+    p->lifetime = RandomBetween(lifetimeMin, lifetimeMax);
+    p->startSpeed = RandomBetween(velocityStartMin, velocityStartMax);
+    p->endSpeed = RandomBetween(velocityEndMin, velocityEndMax);
+    p->colorStart = ColourBetween(colorStartMin, colorStartMax);
+    p->colorEnd = ColourBetween(colorEndMin, colorEndMax);
+    p->rotationSpeed = RandomBetween(rotationSpeedMin, rotationSpeedMax);
+
+    const float a = RandomBetween(directionAngleMin, directionAngleMax);
+    const float r = a * 3.1415927f / 180.0f;
+    float dx = std::cos(r);
+    float dy = std::sin(r);
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len > 0.0f) {
+        dx /= len;
+        dy /= len;
+    } else {
+        dx = dy = 0.0f;
+    }
+    p->dirX = dx;
+    p->dirY = dy;
+
+    if (emitInWorld) {
+        p->x = transform.x;
+        p->y = transform.y;
+    } else {
+        p->x = 0.0f;
+        p->y = 0.0f;
+    }
+
+    p->sizeStartX = RandomBetween(sizeStartMin.x, sizeStartMax.x);
+    p->sizeStartY = RandomBetween(sizeStartMin.y, sizeStartMax.y);
+    p->sizeEndX = RandomBetween(sizeEndMin.x, sizeEndMax.x);
+    p->sizeEndY = RandomBetween(sizeEndMin.y, sizeEndMax.y);
+
+    p->texture = texture;
+    p->mesh = mesh;
+    liveParticles.push_back(p);
+    return p;
+}
+
+void ParticleEmitter::DirectionFromSpawnPosition(Particle* p) const {
+    const float ox = emitInWorld ? transform.x : 0.0f;
+    const float oy = emitInWorld ? transform.y : 0.0f;
+    const float vx = p->x - ox;
+    const float vy = p->y - oy;
+    const float len = std::sqrt(vx * vx + vy * vy);
+    if (len > 0.0f) {
+        p->dirX = vx / len;
+        p->dirY = vy / len;
+    } else {
+        p->dirX = 0.0f;
+        p->dirY = 0.0f;
+    }
+}
+
+void ParticleEmitter::KillParticle(Particle* p) {
+    if (p == nullptr || !p->alive) return; // a dead particle is already queued
+    p->alive = false;
+    deadParticles.push_back(p);
+}
+
+void ParticleEmitter::PurgeDead() {
+    if (deadParticles.empty()) return;
+    // Every queued particle is no longer alive; one pass keeps the spawn order of the rest.
+    liveParticles.erase(std::remove_if(liveParticles.begin(), liveParticles.end(),
+                                       [](const Particle* p) { return !p->alive; }),
+                        liveParticles.end());
+    deadParticles.clear();
+}
+
+void ParticleEmitter::Update() {
+    PurgeDead();
+    if (pauseFlag != nullptr && *pauseFlag) return;
+
+    const float dt = static_cast<float>(FrameRateController::frameTime);
+    if (emitting) {
+        emitTimer += dt;
+        if ((infinite || emitted < toEmit) && emitTimer >= emitInterval) {
+            do {
+                emitTimer -= emitInterval;
+                Particle* p = Spawn();
+                if (p == nullptr) break;
+                p->Activate();
+                ++emitted;
+            } while (emitTimer >= emitInterval);
+        }
+    }
+
+    // Particles born above get their first step now. One that died since the purge (killed
+    // by its owner) is already queued and stands still until the next purge.
+    for (Particle* p : liveParticles) {
+        if (!p->alive) continue;
+        if (!p->Update()) deadParticles.push_back(p);
+    }
+
+    if (liveParticles.empty() && emitted >= toEmit && !persistent)
+        ObjectManager::DestroyObject(this);
+}
+
+void ParticleEmitter::Draw(Camera* camera) {
+    if (!visible) return;
+    const int32_t previousBlend = Renderer::blendMode;
+    if (useBlendMode && previousBlend != Renderer::BLEND_ADDITIVE)
+        Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
+
+    const float ex = emitInWorld ? 0.0f : transform.x;
+    const float ey = emitInWorld ? 0.0f : transform.y;
+    const float ce = std::cos(DegToRad(transform.angle));
+    const float se = std::sin(DegToRad(transform.angle));
+    const Transform* view = camera != nullptr ? &camera->transform : nullptr;
+    const float cv = view != nullptr ? std::cos(DegToRad(view->angle)) : 1.0f;
+    const float sv = view != nullptr ? std::sin(DegToRad(view->angle)) : 0.0f;
+
+    for (const Particle* p : liveParticles) {
+        if (p->mesh == nullptr) continue;
+        Transform l;
+        l.scaleX = p->sizeX * transform.scaleX;
+        l.scaleY = p->sizeY * transform.scaleY;
+        l.angle = p->angle + transform.angle;
+        const float u = transform.scaleX * p->x;
+        const float v = transform.scaleY * p->y;
+        l.x = ex + ce * u - se * v;
+        l.y = ey + se * u + ce * v;
+        if (view != nullptr) {
+            Transform w;
+            w.scaleX = view->scaleX * l.scaleX;
+            w.scaleY = view->scaleY * l.scaleY;
+            w.angle = view->angle + l.angle;
+            const float wu = view->scaleX * l.x;
+            const float wv = view->scaleY * l.y;
+            w.x = view->x + cv * wu - sv * wv;
+            w.y = view->y + sv * wu + cv * wv;
+            l = w;
+        }
+        const Mat3 m = l.Matrix();
+        Renderer::setObjectMatrix(m.Data());
+        Renderer::setTexture1(p->texture);
+        Renderer::setObjectColorARGB(p->color);
+        Renderer::Draw(p->mesh);
+    }
+
+    Renderer::setBlendMode(previousBlend);
+}
