@@ -57,8 +57,6 @@ void ConfinePointer(bool on);
 // Sets the window icon from an image file; false (and nothing changes) when it cannot be read.
 bool SetIcon(const char* pngPath);
 void ShowSystemCursor(bool show);
-// Presents the back buffer.
-void SwapBuffers();
 
 // Back to the state before Create (tests).
 void Reset();

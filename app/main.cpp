@@ -1,2 +1,6 @@
-// Entry point: runs the game until it quits.
-int main() { return 0; }
+// Entry point: runs the game until it quits. The game reads no command line.
+#include "app/Game.h"
+
+int main() {
+    return Game::Run(Game::Options());
+}

@@ -58,7 +58,9 @@ bool CreateNativeWindow(const WindowDesc& desc) {
     return g_window != nullptr;
 }
 
-bool HasNativeWindow() { return g_window != nullptr; }
+bool HasNativeWindow() {
+    return g_window != nullptr;
+}
 
 void DestroyNativeWindow() {
     if (!g_window) return;
@@ -79,7 +81,61 @@ void GetNativeWindowClientSize(int& width, int& height) {
     if (g_window) SDL_GetWindowSize(g_window, &width, &height);
 }
 
-bool NativeWindowHasFocus() { return g_window && SDL_GetKeyboardFocus() == g_window; }
+void GetNativeWindowPosition(int& x, int& y) {
+    x = 0;
+    y = 0;
+    if (g_window) SDL_GetWindowPosition(g_window, &x, &y);
+}
+
+bool NativeWindowHasFocus() {
+    return g_window && SDL_GetKeyboardFocus() == g_window;
+}
+
+void RequestNativeWindowFocus() {
+    if (!g_window) return;
+    SDL_RaiseWindow(g_window);
+    SDL_SetWindowInputFocus(g_window);
+}
+
+bool GetPointerInWindow(int& x, int& y) {
+    x = 0;
+    y = 0;
+    if (!g_window) return false;
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(g_window, &windowX, &windowY);
+    x = globalX - windowX;
+    y = globalY - windowY;
+    return true;
+}
+
+void WarpPointerInWindow(int x, int y) {
+    if (g_window) SDL_WarpMouseInWindow(g_window, x, y);
+}
+
+void ConfinePointerToWindow(int x, int y, int width, int height) {
+    if (!g_window) return;
+    if (width <= 0 || height <= 0) {
+        SDL_SetWindowMouseRect(g_window, nullptr);
+        return;
+    }
+    SDL_Rect rect{x, y, width, height};
+    SDL_SetWindowMouseRect(g_window, &rect);
+}
+
+void ShowSystemCursor(bool show) {
+    if (g_videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SetNativeWindowIcon(const unsigned char* rgba, int width, int height) {
+    if (!g_window || !rgba || width <= 0 || height <= 0) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(g_window, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
 
 bool CreateGLContext() {
     if (g_context) return true;
@@ -97,14 +153,18 @@ void DestroyGLContext() {
     g_context = nullptr;
 }
 
-bool HasGLContext() { return g_context != nullptr; }
+bool HasGLContext() {
+    return g_context != nullptr;
+}
 
 void* GLGetProcAddress(const char* name) {
     if (!g_videoStarted) return nullptr;
     return SDL_GL_GetProcAddress(name);
 }
 
-int GLSetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval); }
+int GLSetSwapInterval(int interval) {
+    return SDL_GL_SetSwapInterval(interval);
+}
 
 void GLSwapBuffers() {
     if (g_window) SDL_GL_SwapWindow(g_window);

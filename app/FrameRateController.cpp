@@ -1,0 +1,123 @@
+#include "app/FrameRateController.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "app/GameStateManager.h"
+#include "app/Log.h"
+#include "platform/Timer.h"
+
+namespace FrameRateController {
+
+double frameStart = 0.0;
+double frameTime = 0.0;
+uint32_t frameCount = 0;
+double fps = 0.0;
+double targetFps = 60.0;
+double minFrameTime = 1.0 / 60.0;
+int32_t frameLock = 1;
+uint32_t framesSinceWarning = 0;
+
+namespace {
+
+constexpr double kMaxFrameTime = 0.1;
+constexpr double kWarnBelowFps = 55.0;
+
+// Sleeps while more than a margin remains, then spins the last moment. The margin follows
+// how late the system's sleeps have recently woken, so the spin stays short on a quiet
+// machine and pacing stays exact on a busy one.
+class CounterClock : public Clock {
+  public:
+    double Now() override { return platform::CounterSeconds(); }
+
+    void WaitPast(double start, double duration) override {
+        for (;;) {
+            const double remaining = duration - (Now() - start);
+            if (remaining <= margin_) break;
+            const double request = remaining - margin_;
+            const double before = Now();
+            platform::SleepSeconds(request);
+            const double late = (Now() - before) - request;
+            // Decaying maximum of the recent oversleep.
+            lateEstimate_ = std::max(late, lateEstimate_ * 0.95);
+            margin_ = std::clamp(lateEstimate_ * 2.0, kMinMargin, kMaxMargin);
+        }
+        while (Now() - start <= duration)
+            std::this_thread::yield();
+    }
+
+  private:
+    static constexpr double kMinMargin = 0.0003;
+    static constexpr double kMaxMargin = 0.004;
+    double margin_ = 0.001;
+    double lateEstimate_ = 0.0005;
+};
+
+CounterClock counterClock;
+Clock* clock = &counterClock;
+
+} // namespace
+
+Clock& RealClock() {
+    return counterClock;
+}
+
+void SetClock(Clock* c) {
+    clock = c ? c : &counterClock;
+}
+
+Clock& GetClock() {
+    return *clock;
+}
+
+double Now() {
+    return clock->Now();
+}
+
+void StateStart() {
+    frameStart = 0.0;
+    frameCount = 0;
+    targetFps = 60.0;
+    minFrameTime = 1.0 / 60.0;
+    frameLock = 1;
+}
+
+void FrameStart() {
+    frameStart = Now();
+}
+
+void FrameEnd() {
+    const bool splash = GameStateManager::current == GS_SPLASH;
+    frameTime = Now() - frameStart;
+    if (!splash && frameTime > kMaxFrameTime) frameTime = kMaxFrameTime;
+
+    bool looped = false;
+    if (frameLock && frameTime <= minFrameTime) {
+        clock->WaitPast(frameStart, minFrameTime);
+        frameTime = Now() - frameStart;
+        looped = true;
+    }
+
+    frameCount += 1;
+    fps = 1.0 / frameTime;
+    framesSinceWarning += 1;
+
+    if (fps < kWarnBelowFps && !splash) {
+        Log::Write("WARNING Framerate drop:");
+        Log::Line("Frame Time: ", frameTime, "\tFramerate: ", fps);
+        Log::Line("FrameNum: ", frameCount, "\tFrame since prev: ", framesSinceWarning);
+        Log::Line("Looped: ", looped ? "TRUE" : "FALSE");
+        Log::Write("");
+        framesSinceWarning = 0;
+    }
+}
+
+void Reset() {
+    StateStart();
+    frameTime = 0.0;
+    fps = 0.0;
+    framesSinceWarning = 0;
+    clock = &counterClock;
+}
+
+} // namespace FrameRateController

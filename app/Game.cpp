@@ -1,0 +1,115 @@
+#include "app/Game.h"
+
+#include <string>
+
+#include "app/GameStateManager.h"
+#include "app/Input.h"
+#include "app/Log.h"
+#include "app/Window.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Renderer.h"
+#include "levels/LevelState.h"
+#include "menus/MainMenu.h"
+#include "menus/SplashState.h"
+#include "resources/SoundSystem.h"
+
+namespace Game {
+namespace {
+
+constexpr int kMaxStartWidth = 1920;
+constexpr int kMaxStartHeight = 1080;
+constexpr const char* kIconPath = "assets/icon.png";
+
+Options options;
+
+} // namespace
+
+void RegisterStates() {
+    using namespace GameStateManager;
+    AddState(GS_SPLASH, SplashState::Load, SplashState::Init, SplashState::Update,
+             SplashState::Draw, SplashState::Free, SplashState::Unload);
+    AddState(GS_MAIN_MENU, LevelState::Load, MainMenu::Init, MainMenu::Update, MainMenu::Draw,
+             MainMenu::Free, MainMenu::Unload);
+    for (int32_t level = GS_LEVEL_1; level <= GS_LEVEL_9; ++level)
+        AddState(level, LevelState::Load, LevelState::Init, LevelState::Update, LevelState::Draw,
+                 LevelState::Free, LevelState::Unload);
+}
+
+int Startup(const Options& opts) {
+    options = opts;
+    FrameRateController::SetClock(options.clock);
+
+    Log::Open();
+
+    Window::headless = options.headless;
+    Window::SetDesktopSizeOverride(options.desktopWidth, options.desktopHeight);
+    int desktopW = 0, desktopH = 0;
+    Window::GetDesktopSize(desktopW, desktopH);
+    int w = desktopW, h = desktopH;
+    if (w > kMaxStartWidth || h > kMaxStartHeight) {
+        w = kMaxStartWidth;
+        h = kMaxStartHeight;
+    }
+    Window::fullscreen = true;
+    Log::Line("Screen Resolution: ", desktopW, ", ", desktopH);
+
+    if (!Window::Create(w, h)) return -1;
+    if (!options.headless && GraphicsSystem::CreateContext() != 0) return -1;
+
+    Renderer::Init(w, h);
+    GraphicsSystem::Init();
+    Input::Reset();
+    if (!options.headless && !Window::SetIcon(kIconPath))
+        Log::Line("WARNING Window::SetIcon: cannot read ", kIconPath);
+    Window::ShowSystemCursor(false);
+    SoundSystem::Init();
+
+    RegisterStates();
+    GameStateManager::current = GS_SPLASH;
+    GameStateManager::next = GS_SPLASH;
+    GameStateManager::SelectCurrent();
+    return 0;
+}
+
+void RunFrame() {
+    FrameRateController::FrameStart();
+    if (options.onFrameBegin) options.onFrameBegin();
+    Window::PumpMessages();
+    Input::Update();
+    if (!Window::alive) GameStateManager::next = GS_QUIT;
+    if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
+    GameStateManager::Update();
+    Renderer::BeginFrame();
+    Renderer::Clear();
+    GameStateManager::Draw();
+    GraphicsSystem::EndFrame();
+    if (options.onFrameDrawn) options.onFrameDrawn();
+    if (!options.headless) GraphicsSystem::Present();
+    SoundSystem::Update();
+    FrameRateController::FrameEnd();
+    if (options.onFrameEnd) options.onFrameEnd();
+}
+
+void RunStateLoop() {
+    GameStateManager::RunStateLoop(RunFrame);
+}
+
+int Shutdown() {
+    Log::Close();
+    GraphicsSystem::Release();
+    GraphicsSystem::DestroyContext();
+    SoundSystem::Shutdown();
+    Window::UnregisterClass();
+    FrameRateController::SetClock(nullptr);
+    options = Options();
+    return 0;
+}
+
+int Run(const Options& opts) {
+    const int started = Startup(opts);
+    if (started != 0) return started;
+    RunStateLoop();
+    return Shutdown();
+}
+
+} // namespace Game
