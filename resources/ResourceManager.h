@@ -49,14 +49,6 @@ Animation* GetAnimation(const std::string& name);
 // Like GetAnimation, but null without loading when the name was never seen.
 Animation* FindAnimation(const std::string& name);
 
-// Folder that holds "assets" ("." by default: the working directory).
-void SetRootFolder(const std::string& folder);
-const std::string& RootFolder();
-// Full paths as the manager builds them from the root folder.
-std::string TexturePath(const std::string& file);
-std::string AnimationDataPath(const std::string& name);
-std::string AnimationFramePath(const std::string& name, const std::string& frameFile);
-
 // How textures are made and destroyed. The default loads through the graphics system;
 // tests install loaders that need no GL context.
 using TextureLoadFn = Texture* (*)(const std::string& path, const char* label);

@@ -60,10 +60,6 @@ void Update();
 // Releases the audio system with every sound and channel.
 void Shutdown();
 
-// Folder that holds "assets" ("." by default: the working directory).
-void SetRootFolder(const std::string& folder);
-std::string SoundPath(const std::string& file);
-
 // Shutdown plus forgetting the queue, the sounds and the pool; soundEnabled back to true.
 void Reset();
 
