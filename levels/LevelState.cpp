@@ -1,11 +1,125 @@
 #include "levels/LevelState.h"
 
-// Placeholder until the state is built.
+#include <string>
+
+#include "app/GameStateManager.h"
+#include "app/Input.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Mesh.h"
+#include "graphics/Scene.h"
+#include "menus/MenuEnv.h"
+#include "menus/SaveSlots.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "resources/AssetCatalogue.h"
+#include "resources/ResourceManager.h"
+#include "resources/SoundSystem.h"
+
+// Until the dungeon itself is in, a level shows its background, keeps the save slot up to
+// date and goes back to the main menu on Escape, so that starting and resuming a game work
+// end to end.
 namespace LevelState {
-void Load() {}
-void Init() {}
-void Update() {}
-void Draw() {}
-void Free() {}
-void Unload() {}
+
+namespace {
+
+bool catalogueRegistered = false;
+
+constexpr uint32_t kFadeOutFrom = 0x00FFFFFF, kFadeOutTo = 0xFF000000;
+constexpr uint32_t kFadeInFrom = 0xFF000000, kFadeInTo = 0x00000000;
+
+bool fading = false;
+float fadeTime = 0.0f;
+uint32_t fadeFrom = kFadeInFrom, fadeTo = kFadeInTo;
+int32_t fadeTarget = 0;
+ChannelSlot* musicSlot = nullptr;
+
+void StartMusic() {
+    musicSlot = SoundSystem::PlayRandom(SoundGroups::BgMusic, 1.0f);
+    if (musicSlot) SoundSystem::SetVolume(musicSlot, 0.3f);
+}
+
+} // namespace
+
+void RegisterCatalogueOnce() {
+    if (catalogueRegistered) return;
+    catalogueRegistered = true;
+    AssetCatalogue::RegisterAll();
+}
+
+void EnsureDefaultMesh() {
+    if (!ObjectManager::defaultMesh) ObjectManager::defaultMesh = GraphicsSystem::getQuad();
+}
+
+void Load() {
+    RegisterCatalogueOnce();
+}
+
+void Init() {
+    fadeFrom = kFadeInFrom;
+    fadeTo = kFadeInTo;
+    fadeTime = 0.0f;
+    fading = true;
+    fadeTarget = GameStateManager::current;
+    if (!musicSlot) StartMusic();
+    Scene::Init();
+    EnsureDefaultMesh();
+    const std::string background = "Background" + std::to_string(GameStateManager::current);
+    ObjectManager::CreateObject(new GameObj(), OBJ_BACKGROUND, Vec2{0.0f, 0.0f}, 0,
+                                Vec2{1366.0f, 768.0f}, 0.0f,
+                                ResourceManager::GetTexture(background));
+    menus::SaveSlots::LoadGame();
+    menus::SaveSlots::SaveGame(false);
+}
+
+void Update() {
+    Input::clipCursor = false;
+    if (!SoundSystem::soundEnabled) {
+        if (musicSlot) SoundSystem::Stop(musicSlot);
+        musicSlot = nullptr;
+    } else if (!musicSlot || !SoundSystem::IsPlaying(musicSlot)) {
+        StartMusic();
+    }
+    if (Input::KeyState(Input::KEY_ESCAPE) == 2) GameStateManager::next = GS_MAIN_MENU;
+    ObjectManager::UpdateObjects();
+    if (GameStateManager::next != GameStateManager::current) {
+        fadeTarget = GameStateManager::next;
+        fadeFrom = kFadeOutFrom;
+        fadeTo = kFadeOutTo;
+        fadeTime = 0.0f;
+        fading = true;
+        GameStateManager::next = GameStateManager::current;
+    }
+}
+
+void Draw() {
+    Scene::Draw();
+    if (!fading) return;
+    fadeTime += menus::FrameDt();
+    Scene::ScreenFade(fadeFrom, fadeTo, fadeTime);
+    if (fadeTime < 1.0f) return;
+    fadeTime = 0.0f;
+    GameStateManager::next = fadeTarget;
+    fading = false;
+    if (fadeFrom == kFadeOutFrom) {
+        fadeFrom = kFadeInFrom;
+        fadeTo = kFadeInTo;
+    } else {
+        fadeFrom = kFadeOutFrom;
+        fadeTo = kFadeOutTo;
+    }
+}
+
+void Free() {
+    ObjectManager::DestroyAllObjects();
+    Scene::Clear();
+}
+
+void Unload() {
+    if (musicSlot && GameStateManager::next == GS_MAIN_MENU) {
+        SoundSystem::Stop(musicSlot);
+        musicSlot = nullptr;
+    }
+    ObjectManager::DestroyAllObjects();
+}
+
 } // namespace LevelState

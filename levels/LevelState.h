@@ -1,5 +1,6 @@
 #pragma once
-// The LevelState game state: six plain functions run by the game-state manager.
+// The level state: the six operations shared by the nine playable levels (ids 1 to 9). Its
+// Load is also the main menu's.
 namespace LevelState {
 void Load();
 void Init();
@@ -7,4 +8,10 @@ void Update();
 void Draw();
 void Free();
 void Unload();
+
+// Registers the whole asset catalogue into the load queues, once per run.
+void RegisterCatalogueOnce();
+// On the first state Init of the run the object manager's default mesh is taken from the
+// graphics system.
+void EnsureDefaultMesh();
 } // namespace LevelState

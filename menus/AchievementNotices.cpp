@@ -49,8 +49,8 @@ bool MoveToward(GameObj* obj, float x, float y) {
 void ShowNotice(const std::string& key) {
     Notice n;
     n.picture = ObjectManager::CreateObject(new GameObj(), OBJ_ACHIEVEMENT_POPUP,
-                                            Vec2{kHiddenX, kHiddenY}, 25, Vec2{243.0f, 98.0f},
-                                            0.0f, ResourceManager::GetTexture(key));
+                                            Vec2{kHiddenX, kHiddenY}, 25, Vec2{243.0f, 98.0f}, 0.0f,
+                                            ResourceManager::GetTexture(key));
     if (n.picture) n.picture->visible = false;
     n.record = Get(key);
     notices.push_back(n);
@@ -90,7 +90,9 @@ void ClearNotices() {
     unlockChannel = nullptr;
 }
 
-size_t NoticeCount() { return notices.size(); }
+size_t NoticeCount() {
+    return notices.size();
+}
 
 void Reset() {
     table.clear();

@@ -12,9 +12,13 @@ namespace Achievements {
 const char* const kTemplateFile = "Achievement_Template.txt";
 std::map<std::string, AchievementRecord> table;
 
-AchievementRecord& Get(const std::string& key) { return table[key]; }
+AchievementRecord& Get(const std::string& key) {
+    return table[key];
+}
 
-void Add(const std::string& key, int32_t amount) { Get(key).current += amount; }
+void Add(const std::string& key, int32_t amount) {
+    Get(key).current += amount;
+}
 
 bool TryUnlock(const std::string& key) {
     AchievementRecord& r = Get(key);
@@ -107,7 +111,8 @@ bool SaveAchievements() {
     if (SaveSlots::achievementsFile.empty()) return false;
     std::vector<FileRecord> records;
     records.reserve(table.size());
-    for (const auto& entry : table) records.push_back({entry.first, entry.second});
+    for (const auto& entry : table)
+        records.push_back({entry.first, entry.second});
     return WriteFileAtomically(SavePath(SaveSlots::achievementsFile), Format(records));
 }
 
@@ -115,7 +120,8 @@ std::vector<std::string> TemplateKeys() {
     std::vector<std::string> keys;
     std::string text;
     if (!ReadWholeFile(kTemplateFile, text)) return keys;
-    for (const FileRecord& f : Parse(text)) keys.push_back(f.key);
+    for (const FileRecord& f : Parse(text))
+        keys.push_back(f.key);
     return keys;
 }
 

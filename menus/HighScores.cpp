@@ -24,7 +24,8 @@ void Sort(std::vector<HighScoreEntry>& entries) {
 std::string Format(const std::vector<HighScoreEntry>& entries) {
     std::ostringstream out;
     out << "HighScore_number " << entries.size() << "\n\n";
-    for (const HighScoreEntry& e : entries) out << e.name << " " << e.score << "\n";
+    for (const HighScoreEntry& e : entries)
+        out << e.name << " " << e.score << "\n";
     return out.str();
 }
 

@@ -7,14 +7,26 @@
 
 namespace menus {
 
-float FrameDt() { return static_cast<float>(FrameRateController::frameTime); }
+float FrameDt() {
+    return static_cast<float>(FrameRateController::frameTime);
+}
 
-std::string SavePath(const std::string& fileName) { return SaveFolder() + fileName; }
+std::string SavePath(const std::string& fileName) {
+    return SaveFolder() + fileName;
+}
 
-void LogLine(const std::string& line) { Log::Write(line); }
+void LogLine(const std::string& line) {
+    Log::Write(line);
+}
 
-int CurrentState() { return GameStateManager::current; }
-int NextState() { return GameStateManager::next; }
-void SetNextState(int state) { GameStateManager::next = state; }
+int CurrentState() {
+    return GameStateManager::current;
+}
+int NextState() {
+    return GameStateManager::next;
+}
+void SetNextState(int state) {
+    GameStateManager::next = state;
+}
 
 } // namespace menus

@@ -78,14 +78,13 @@ SaveReadResult ParseSaveFile(const std::string& text, SaveRecord& r, bool header
         over = static_cast<int32_t>(v);
     }
     r.lastGameWasOver = over != 0;
-    if (!ReadUInt(in, r.coinsAllGames) || !ReadUInt(in, r.gamesPlayed) ||
-        !ReadInt(in, r.maxScore))
+    if (!ReadUInt(in, r.coinsAllGames) || !ReadUInt(in, r.gamesPlayed) || !ReadInt(in, r.maxScore))
         return SaveReadResult::Partial;
     if (headerOnly) return SaveReadResult::Header;
 
     PlayerProgress& p = r.progress;
-    if (!SkipWord(in) || !ReadInt(in, p.attack) || !ReadInt(in, p.level) ||
-        !ReadInt(in, p.exp) || !ReadInt(in, p.defense) || !ReadInt(in, p.maxHeal))
+    if (!SkipWord(in) || !ReadInt(in, p.attack) || !ReadInt(in, p.level) || !ReadInt(in, p.exp) ||
+        !ReadInt(in, p.defense) || !ReadInt(in, p.maxHeal))
         return SaveReadResult::Header;
     if (!SkipWord(in) || !ReadInt(in, p.coins) || !ReadInt(in, p.gold) || !ReadInt(in, p.fun))
         return SaveReadResult::Header;

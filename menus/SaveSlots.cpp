@@ -107,14 +107,18 @@ int32_t ReadSlotCoins(const std::string& fileName) {
     return record.progress.coins;
 }
 
-bool SlotFileExists(const std::string& fileName) { return FileExists(SavePath(fileName)); }
+bool SlotFileExists(const std::string& fileName) {
+    return FileExists(SavePath(fileName));
+}
 
 bool ReadSlotGameOver(const std::string& fileName) {
     SaveRecord record;
     return ReadHeader(fileName, record) && record.lastGameWasOver;
 }
 
-void SelectSlot(const char* fileName) { slotFile = fileName ? fileName : ""; }
+void SelectSlot(const char* fileName) {
+    slotFile = fileName ? fileName : "";
+}
 
 void SelectAchievementsFile(const char* fileName) {
     if (fileName) achievementsFile = fileName;

@@ -33,7 +33,7 @@ bool SaveGame(bool nextLevel);
 // Reads the current slot at the start of a level (see the level state's Init).
 void LoadGame();
 
-int32_t ReadSlotLevel(const std::string& fileName); // 1 when unreadable
+int32_t ReadSlotLevel(const std::string& fileName);    // 1 when unreadable
 std::string ReadSlotName(const std::string& fileName); // empty when unreadable
 int32_t ReadSlotCoins(const std::string& fileName);    // 1 when unreadable
 bool SlotFileExists(const std::string& fileName);

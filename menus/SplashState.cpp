@@ -1,11 +1,224 @@
 #include "menus/SplashState.h"
 
-// Placeholder until the state is built.
+#include <set>
+#include <string>
+
+#include "app/GameStateManager.h"
+#include "app/Log.h"
+#include "graphics/Scene.h"
+#include "levels/LevelState.h"
+#include "menus/MenuEnv.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "objects/SpriteText.h"
+#include "resources/AssetCatalogue.h"
+#include "resources/ResourceManager.h"
+#include "resources/SoundSystem.h"
+
 namespace SplashState {
-void Load() {}
-void Init() {}
-void Update() {}
-void Draw() {}
-void Free() {}
-void Unload() {}
+
+float splashTime = 0.0f;
+bool transitioning = false;
+float transitionTime = 0.0f;
+uint32_t fadeFrom = 0x00FFFFFF, fadeTo = 0xFF000000;
+bool loadingDone = false;
+uint32_t texturesLoaded = 0, animationsLoaded = 0, soundsLoaded = 0;
+uint32_t loadingFrames = 0;
+GameObj* loadScreen = nullptr;
+GameObj* loadingCoin = nullptr;
+GameObj* firstPicture = nullptr;
+GameObj* secondPicture = nullptr;
+GameObj* titlePicture = nullptr;
+SpriteText* progressText = nullptr;
+
+namespace {
+
+constexpr uint32_t kFadeOutFrom = 0x00FFFFFF, kFadeOutTo = 0xFF000000;
+constexpr uint32_t kFadeInFrom = 0xFF000000, kFadeInTo = 0x00000000;
+
+GameObj* outgoingPicture = nullptr;
+GameObj* incomingPicture = nullptr;
+int32_t shownPercentage = -1;
+// Pictures whose file has been tried once; a missing file is not read again every frame.
+std::set<std::string> triedPictures;
+
+void LoadPictureOnce(const char* file, const char* key) {
+    if (ResourceManager::GetTexture(key) || triedPictures.count(key)) return;
+    triedPictures.insert(key);
+    ResourceManager::LoadTexture(file, key, false);
+}
+
+GameObj* MakePicture(Vec2 position, int32_t depth, Vec2 size, const char* key, bool shown) {
+    GameObj* obj =
+        ObjectManager::CreateObject(new GameObj(), OBJ_HUD_SPRITE, position, depth, size, 0.0f,
+                                    key ? ResourceManager::GetTexture(key) : nullptr);
+    if (obj) obj->visible = shown;
+    return obj;
+}
+
+bool Visible(const GameObj* obj) {
+    return obj && obj->visible;
+}
+
+void StartTransition(GameObj* outgoing, GameObj* incoming) {
+    outgoingPicture = outgoing;
+    incomingPicture = incoming;
+    transitioning = true;
+    transitionTime = 0.0f;
+}
+
+void ShowPercentage(int32_t percent) {
+    if (!progressText || percent == shownPercentage) return;
+    shownPercentage = percent;
+    progressText->SetNumber(percent);
+    progressText->text.push_back('%');
+}
+
+void LoadOneAsset() {
+    if (texturesLoaded < ResourceManager::textureQueue.size()) {
+        const ResourceManager::QueuedTexture& t = ResourceManager::textureQueue[texturesLoaded++];
+        ResourceManager::LoadTexture(t.file, t.key, false);
+    } else if (animationsLoaded < ResourceManager::animationQueue.size()) {
+        const std::string& name = ResourceManager::animationQueue[animationsLoaded++];
+        ResourceManager::LoadAnimation(name.c_str(), false);
+    } else if (soundsLoaded < SoundSystem::soundQueue.size()) {
+        const SoundSystem::QueuedSound& s = SoundSystem::soundQueue[soundsLoaded++];
+        SoundSystem::LoadSound(s.file, s.key, false);
+    } else {
+        loadingDone = true;
+        transitioning = true;
+        transitionTime = 0.0f;
+        Log::Line("Loading frames: ", loadingFrames);
+    }
+}
+
+} // namespace
+
+int32_t ShownPercentage() {
+    return shownPercentage;
+}
+
+void Load() {
+    texturesLoaded = animationsLoaded = soundsLoaded = 0;
+    loadingFrames = 0;
+    transitioning = false;
+    loadingDone = false;
+    transitionTime = 0.0f;
+    ResourceManager::LoadTexture("Logo_Orlenby.png", "OrlenbyLogo", false);
+    ResourceManager::LoadAnimation("numbers_white", false);
+    ResourceManager::LoadAnimation("letters", false);
+    ResourceManager::LoadTexture("Black.png", "black", false);
+    LevelState::RegisterCatalogueOnce();
+}
+
+void Init() {
+    Scene::Init();
+    LevelState::EnsureDefaultMesh();
+    fadeFrom = kFadeOutFrom;
+    fadeTo = kFadeOutTo;
+    splashTime = 0.0f;
+    shownPercentage = -1;
+    triedPictures.clear();
+    outgoingPicture = incomingPicture = nullptr;
+
+    const Vec2 centre{0.0f, 0.0f}, screen{1366.0f, 768.0f};
+    loadScreen = MakePicture(centre, -1, screen, nullptr, false);
+    loadingCoin = MakePicture(Vec2{580.0f, -270.0f}, 0, Vec2{130.0f, 130.0f}, nullptr, false);
+    firstPicture = MakePicture(centre, 1, screen, "OrlenbyLogo", true);
+    secondPicture = MakePicture(centre, 0, screen, nullptr, false);
+    titlePicture = MakePicture(centre, 0, screen, nullptr, false);
+    progressText = ObjectManager::Create(new SpriteText(), OBJ_HUD_TEXT, Vec2{570.0f, -175.0f}, 5,
+                                         Vec2{28.0f, 34.0f});
+    if (progressText) progressText->visible = false;
+    ShowPercentage(0);
+}
+
+void Update() {
+    const float dt = menus::FrameDt();
+    if (!transitioning) splashTime += dt;
+
+    if (Visible(firstPicture)) {
+        LoadPictureOnce("Halvane.jpg", "Halvane");
+        if (splashTime > 3.0f) {
+            splashTime = 3.0f;
+            if (secondPicture) secondPicture->texture = ResourceManager::GetTexture("Halvane");
+            StartTransition(firstPicture, secondPicture);
+        }
+    }
+    if (Visible(secondPicture)) {
+        LoadPictureOnce("Pennywick.jpg", "Pennywick");
+        if (splashTime > 6.0f) {
+            splashTime = 6.0f;
+            if (titlePicture) titlePicture->texture = ResourceManager::GetTexture("Pennywick");
+            StartTransition(secondPicture, titlePicture);
+        }
+    }
+    if (Visible(titlePicture)) {
+        if (!transitioning) {
+            LoadPictureOnce("LoadScreen.jpg", "LoadScreen");
+            LoadPictureOnce("Coin.png", "Coin");
+        }
+        if (splashTime > 9.0f) {
+            splashTime = 9.0f;
+            if (loadingCoin) loadingCoin->texture = ResourceManager::GetTexture("Coin");
+            if (loadScreen) loadScreen->texture = ResourceManager::GetTexture("LoadScreen");
+            StartTransition(titlePicture, loadScreen);
+        }
+    }
+    if (Visible(loadScreen) && !transitioning) {
+        ++loadingFrames;
+        if (progressText) progressText->visible = true;
+        const size_t total = ResourceManager::textureQueue.size() +
+                             ResourceManager::animationQueue.size() +
+                             SoundSystem::soundQueue.size();
+        const size_t loaded = texturesLoaded + animationsLoaded + soundsLoaded;
+        int32_t percent = 0;
+        if (loaded > 0 && total > 0)
+            percent = static_cast<int32_t>(static_cast<float>(loaded) / static_cast<float>(total) *
+                                           100.0f);
+        ShowPercentage(percent);
+        if (loadingCoin) {
+            loadingCoin->visible = true;
+            loadingCoin->transform.angle -= dt * 30.0f;
+        }
+        LoadOneAsset();
+    }
+}
+
+void Draw() {
+    Scene::Draw();
+    if (!transitioning) return;
+    transitionTime += menus::FrameDt();
+    Scene::ScreenFade(fadeFrom, fadeTo, transitionTime);
+    if (transitionTime < 1.0f) return;
+    transitionTime = 0.0f;
+    if (fadeFrom == kFadeOutFrom) {
+        fadeFrom = kFadeInFrom;
+        fadeTo = kFadeInTo;
+        if (loadingDone) {
+            GameStateManager::next = GS_MAIN_MENU;
+            return;
+        }
+        if (outgoingPicture) outgoingPicture->visible = false;
+        outgoingPicture = incomingPicture;
+        if (outgoingPicture) outgoingPicture->visible = true;
+    } else {
+        fadeFrom = kFadeOutFrom;
+        fadeTo = kFadeOutTo;
+        transitioning = false;
+    }
+}
+
+void Free() {
+    loadScreen = loadingCoin = firstPicture = secondPicture = titlePicture = nullptr;
+    progressText = nullptr;
+    outgoingPicture = incomingPicture = nullptr;
+    ObjectManager::DestroyAllObjects();
+    Scene::Clear();
+}
+
+void Unload() {
+    ObjectManager::DestroyAllObjects();
+}
+
 } // namespace SplashState

@@ -6,9 +6,13 @@
 
 namespace menus {
 
-float Smootherstep(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Smootherstep(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
-float SineOut(float t) { return std::sin(t * 3.14159265f / 2.0f); }
+float SineOut(float t) {
+    return std::sin(t * 3.14159265f / 2.0f);
+}
 
 Tween::Tween(float* target_, float fromX, float fromY, float duration_, Easing easing_,
              bool forward_, bool active_, bool placeAtFrom)
@@ -34,7 +38,9 @@ Tween::Tween(float* target_, float fromX, float fromY, float toX, float toY, flo
     to[1] = toY;
 }
 
-void Tween::Step() { Step(FrameDt()); }
+void Tween::Step() {
+    Step(FrameDt());
+}
 
 void Tween::Step(float dt) {
     if (!active) return;

@@ -35,7 +35,8 @@ bool IsPointerOver(const GameObj* obj, float widthShare, float heightShare) {
 
 YesNoDialog::~YesNoDialog() {
     // The objects belong to the object manager; only the slides are ours.
-    for (Tween* t : slides) delete t;
+    for (Tween* t : slides)
+        delete t;
 }
 
 void YesNoDialog::Open(const std::string& pictureKey) {
@@ -54,11 +55,14 @@ void YesNoDialog::Open(const std::string& pictureKey) {
     closing = false;
 }
 
-void YesNoDialog::Update() { Update(FrameDt()); }
+void YesNoDialog::Update() {
+    Update(FrameDt());
+}
 
 void YesNoDialog::Update(float dt) {
     if (!open) return;
-    for (Tween* t : slides) t->Step(dt);
+    for (Tween* t : slides)
+        t->Step(dt);
     if (closing && (slides.empty() || !slides.front()->active)) Clear();
 }
 
@@ -67,17 +71,22 @@ void YesNoDialog::Close() {
     closing = true;
     ObjectManager::DestroyObject(overlay);
     overlay = nullptr;
-    for (Tween* t : slides) t->Run(false);
+    for (Tween* t : slides)
+        t->Run(false);
 }
 
 void YesNoDialog::Clear() {
-    for (GameObj* piece : {overlay, panel, yesButton, noButton}) ObjectManager::DestroyObject(piece);
+    for (GameObj* piece : {overlay, panel, yesButton, noButton})
+        ObjectManager::DestroyObject(piece);
     overlay = panel = yesButton = noButton = nullptr;
-    for (Tween* t : slides) delete t;
+    for (Tween* t : slides)
+        delete t;
     slides.clear();
     open = closing = false;
 }
 
-bool YesNoDialog::IsHit(const GameObj* button) const { return IsPointerOver(button, 0.63f, 1.0f); }
+bool YesNoDialog::IsHit(const GameObj* button) const {
+    return IsPointerOver(button, 0.63f, 1.0f);
+}
 
 } // namespace menus

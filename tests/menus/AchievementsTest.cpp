@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "MenuTestSupport.h"
+#include "menus/Achievements.h"
+#include "menus/SaveSlots.h"
+
+using namespace menus;
+
+namespace {
+
+class AchievementsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Achievements::Reset();
+        SaveSlots::Reset();
+        SaveSlots::SelectAchievementsFile("Achievements1");
+    }
+    void TearDown() override {
+        Achievements::Reset();
+        SaveSlots::Reset();
+    }
+    menutest::TempSaveFolder folder;
+};
+
+// Runs a block with the working folder somewhere without a template.
+struct InFolder {
+    explicit InFolder(const std::string& dir) {
+        if (getcwd(old, sizeof old) == nullptr) old[0] = 0;
+        EXPECT_EQ(chdir(dir.c_str()), 0);
+    }
+    ~InFolder() { EXPECT_EQ(chdir(old), 0); }
+    char old[4096];
+};
+
+} // namespace
+
+TEST_F(AchievementsTest, ShippedTemplateListsEveryAchievementWithItsThreshold) {
+    const std::vector<std::string> keys = Achievements::TemplateKeys();
+    ASSERT_EQ(keys.size(), 34u);
+    EXPECT_EQ(keys.front(), "Goblin1");
+    std::string text = menutest::ReadText(Achievements::kTemplateFile);
+    for (const Achievements::FileRecord& f : Achievements::Parse(text)) {
+        EXPECT_FALSE(f.record.gained) << f.key;
+        EXPECT_EQ(f.record.current, 0) << f.key;
+        const size_t digits = f.key.find_first_of("0123456789");
+        ASSERT_NE(digits, std::string::npos) << f.key;
+        EXPECT_EQ(f.record.max, std::stoi(f.key.substr(digits))) << f.key;
+    }
+}
+
+TEST_F(AchievementsTest, MissingSlotFileIsCreatedFromTheTemplate) {
+    Achievements::LoadAchievements("Achievements1");
+    ASSERT_TRUE(menutest::Exists(folder.Path("Achievements1")));
+    EXPECT_EQ(Achievements::table.size(), 34u);
+    EXPECT_EQ(Achievements::Get("Expend250").max, 250);
+    // The copy keeps the template's order and format.
+    EXPECT_EQ(menutest::ReadText(folder.Path("Achievements1")),
+              menutest::ReadText(Achievements::kTemplateFile));
+}
+
+TEST_F(AchievementsTest, ProgressPastTheThresholdIsKept) {
+    Achievements::LoadAchievements("Achievements1");
+    Achievements::Add("Goblin1", 1);
+    Achievements::Add("Expend100", 25);
+    EXPECT_FALSE(Achievements::TryUnlock("Expend100"));
+    Achievements::Add("Goblin1", 2); // counting goes on after the threshold
+    ASSERT_TRUE(Achievements::SaveAchievements());
+
+    Achievements::Reset();
+    Achievements::LoadAchievements("Achievements1");
+    EXPECT_EQ(Achievements::Get("Goblin1").current, 3);
+    EXPECT_EQ(Achievements::Get("Goblin1").max, 1);
+    EXPECT_EQ(Achievements::Get("Expend100").current, 25);
+    EXPECT_NE(
+        menutest::ReadText(folder.Path("Achievements1")).find("Goblin1\nGained 0\nCurrent 3\n"),
+        std::string::npos);
+}
+
+TEST_F(AchievementsTest, UnlockOnceWhenTheThresholdIsReached) {
+    Achievements::LoadAchievements("Achievements1");
+    Achievements::Add("Purchase1", 1);
+    EXPECT_TRUE(Achievements::TryUnlock("Purchase1"));
+    EXPECT_TRUE(Achievements::TryUnlock("Purchase1")); // already gained: no second notice
+    EXPECT_EQ(Achievements::NoticeCount(), 1u);
+    // A key no file lists has threshold 0, so its first attempt unlocks it.
+    EXPECT_TRUE(Achievements::TryUnlock("Unlisted"));
+    EXPECT_EQ(Achievements::NoticeCount(), 2u);
+    EXPECT_FALSE(Achievements::TryUnlock("Goblin25"));
+    Achievements::ClearNotices();
+}
+
+TEST_F(AchievementsTest, MissingTemplateLeavesAnEmptySlotFileAndTheTableAsItWas) {
+    Achievements::Get("Orc1").current = 4;
+    {
+        InFolder elsewhere(folder.Root());
+        Achievements::LoadAchievements("Achievements2");
+    }
+    EXPECT_TRUE(menutest::Exists(folder.Path("Achievements2")));
+    EXPECT_EQ(menutest::ReadText(folder.Path("Achievements2")), "");
+    EXPECT_EQ(Achievements::table.size(), 1u);
+    EXPECT_EQ(Achievements::Get("Orc1").current, 4);
+}
+
+TEST_F(AchievementsTest, BrokenFilesStopQuietly) {
+    struct Case {
+        const char* text;
+        size_t records;
+    } cases[] = {
+        {"", 0},
+        {"Number 2\nGoblin1\nGained 0\nCurrent 1\nMax 1\n\nOrc1\nGained x\n", 1},
+        {"Number 99999\nGoblin1\nGained 1\nCurrent 1\nMax 1\n", 1},
+        {"Number 1\nGoblin1\nGained 2\nCurrent 1\nMax 1\n", 0},
+        {"Number -1\n", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Achievements::Parse(c.text).size(), c.records) << c.text;
+}
