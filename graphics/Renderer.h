@@ -81,6 +81,10 @@ void setObjectColor(float r, float g, float b, float a);
 // 0xAARRGGBB
 void setObjectColorARGB(uint32_t argb);
 
+// Reads glGetError once; GL_INVALID_OPERATION writes
+// "ERROR Renderer::<operation>: gl::INVALID_OPERATION", other codes are dropped.
+void CheckError(const char* operation);
+
 // Puts every variable back to its start-up value without touching GL (tests).
 void Reset();
 

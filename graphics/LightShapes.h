@@ -1,0 +1,16 @@
+#pragma once
+// The nine light shapes, all in the unit square -0.5..0.5, coloured only opaque white and
+// transparent black: four corner wedges, soft discs and parts of discs, and the plain quad.
+#include <cstdint>
+
+class Mesh;
+
+namespace LightShapes {
+
+// A disc fading from white at radius 0.5 * core to transparent at 0.5, over 100 / divisor
+// steps of 2 pi / 100 (divisor 1: full disc, 2: half, 4: quarter).
+Mesh* BuildDisc(int32_t divisor, float core);
+// One triangle of shapes 0 to 3, white only in its lit corner.
+Mesh* BuildCorner(int32_t shape);
+
+} // namespace LightShapes

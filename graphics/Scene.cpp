@@ -1,0 +1,239 @@
+#include "graphics/Scene.h"
+
+#include "app/FrameRateController.h"
+#include "app/GameRandom.h"
+#include "graphics/Camera.h"
+#include "graphics/ColourLerp.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Light.h"
+#include "graphics/LightShapes.h"
+#include "graphics/Mesh.h"
+#include "graphics/Renderer.h"
+#include "graphics/Texture.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "objects/SpriteLayer.h"
+#include "objects/Transform.h"
+#include "resources/ResourceManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Scene {
+
+std::vector<SpriteLayer*> layers;
+std::vector<Camera*> cameras;
+std::vector<Light*> lights;
+std::map<int32_t, Mesh*> lightMeshes;
+Texture* lightTarget = nullptr;
+Texture* blackTexture = nullptr;
+float blinkTimer = 0.0f;
+int32_t setupCount = 0;
+
+namespace {
+constexpr const char* kUnlitLayer = "world_no_lights";
+constexpr uint32_t kAmbientClear = 0xFF919191;
+constexpr float kBlinkPeriod = 1.4f;
+constexpr int32_t kQuadShape = 6;
+
+std::vector<Light*> g_blinking; // reused every frame
+
+void CreateLightTarget() {
+    lightTarget = nullptr;
+    // Without a context (a headless run) there is nothing to render into.
+    if (!GraphicsSystem::HasContext()) return;
+    Texture* target = new Texture();
+    if (target->glTexture == 0) {
+        delete target;
+        return;
+    }
+    GraphicsSystem::setRenderTexture("Lights", target);
+    lightTarget = target;
+}
+
+void BuildLightShapes() {
+    lightMeshes[6] = GraphicsSystem::getQuad();
+    lightMeshes[4] = LightShapes::BuildDisc(1, 0.5f);
+    lightMeshes[5] = LightShapes::BuildDisc(2, 0.5f);
+    lightMeshes[7] = LightShapes::BuildDisc(4, 0.5f);
+    lightMeshes[8] = LightShapes::BuildDisc(1, 0.2f);
+    lightMeshes[0] = LightShapes::BuildCorner(0);
+    lightMeshes[1] = LightShapes::BuildCorner(1);
+    lightMeshes[3] = LightShapes::BuildCorner(3);
+    lightMeshes[2] = LightShapes::BuildCorner(2);
+}
+
+// The object matrix of a shape placed by t and seen through camera v (a scene object's draw
+// with an identity parent transform).
+Mat3 ThroughCamera(const Transform& v, const Transform& t) {
+    const float b = DegToRad(v.angle);
+    const float c = std::cos(b), s = std::sin(b);
+    const float x = v.x + c * v.scaleX * t.x - s * v.scaleY * t.y;
+    const float y = v.y + s * v.scaleX * t.x + c * v.scaleY * t.y;
+    return Mat3::Translation(x, y) * Mat3::Rotation(v.angle + t.angle) *
+           Mat3::Scale(v.scaleX * t.scaleX, v.scaleY * t.scaleY);
+}
+
+const Mat3& FullScreen() {
+    static const Mat3 m = Mat3::Scale(Renderer::kVirtualWidth, Renderer::kVirtualHeight);
+    return m;
+}
+} // namespace
+
+void Init() {
+    blinkTimer = 0.0f;
+    AddLayer("worldParalax", -1, "BackCam");
+    AddLayer("world", 0, "WorldCamera");
+    AddLayer(kUnlitLayer, 1, "WorldCamera");
+    AddLayer("hud", 2, "HUDCamera");
+    if (setupCount++ == 0) {
+        CreateLightTarget();
+        blackTexture = nullptr;
+        BuildLightShapes();
+    }
+}
+
+SpriteLayer* AddLayer(const std::string& name, int32_t depth, const std::string& cameraName) {
+    Camera* camera = FindCamera(cameraName);
+    if (!camera) {
+        camera = new Camera(cameraName);
+        cameras.push_back(camera);
+    }
+    SpriteLayer* layer = new SpriteLayer(name, depth, camera);
+    layers.push_back(layer);
+    std::stable_sort(layers.begin(), layers.end(), [](const SpriteLayer* a, const SpriteLayer* b) {
+        return a->depth < b->depth;
+    });
+    return layer;
+}
+
+SpriteLayer* FindLayer(const std::string& name) {
+    for (SpriteLayer* layer : layers)
+        if (layer->name == name) return layer;
+    return nullptr;
+}
+
+void AddToLayer(GameObj* object, const std::string& layerName) {
+    if (SpriteLayer* layer = FindLayer(layerName)) layer->Add(object);
+}
+
+Camera* FindCamera(const std::string& name) {
+    for (Camera* camera : cameras)
+        if (camera->name == name) return camera;
+    return nullptr;
+}
+
+void Draw() {
+    size_t i = 0;
+    for (; i < layers.size() && layers[i]->name != kUnlitLayer; ++i)
+        layers[i]->Draw();
+    DrawLights(FindCamera("WorldCamera"));
+    for (; i < layers.size(); ++i)
+        layers[i]->Draw();
+}
+
+void DrawLights(Camera* camera) {
+    if (lights.empty()) return;
+    static const Transform kNoCamera;
+    const Transform& view = camera ? camera->transform : kNoCamera;
+
+    // Light map: a dark ambient grey with every lit light added on top.
+    Renderer::setObjectColor(0.0f, 0.0f, 0.0f, 1.0f);
+    Renderer::setTexture1(nullptr);
+    Renderer::setRenderTexture(lightTarget);
+    Renderer::clearColour = kAmbientClear;
+    Renderer::Clear();
+    Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
+    for (const Light* light : lights) {
+        if (!light->on || !light->mesh) continue;
+        Transform placement;
+        placement.x = light->drawX;
+        placement.y = light->drawY;
+        placement.scaleX = light->width;
+        placement.scaleY = light->height;
+        placement.angle = light->angle;
+        Renderer::setObjectMatrix(ThroughCamera(view, placement).Data());
+        Renderer::setObjectColorARGB(light->drawColor);
+        Renderer::Draw(light->mesh);
+    }
+
+    // Multiply everything drawn so far by the light map.
+    Renderer::setRenderTexture(nullptr);
+    Renderer::setBlendMode(Renderer::BLEND_MULTIPLY);
+    Renderer::setObjectMatrix(FullScreen().Data());
+    Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
+    Renderer::setTexture1(lightTarget);
+    Renderer::Draw(GraphicsSystem::getMesh("Quad_flip_Y"));
+
+    Renderer::setBlendMode(Renderer::BLEND_NORMAL);
+    Renderer::setTexture1(nullptr);
+}
+
+void Clear() {
+    for (SpriteLayer* layer : layers) {
+        // Objects outlive their layer: make sure none keeps pointing at it.
+        for (GameObj* object : layer->sprites)
+            if (object && object->layer == layer) object->layer = nullptr;
+        delete layer;
+    }
+    layers.clear();
+    for (Camera* camera : cameras)
+        delete camera;
+    cameras.clear();
+    for (Light* light : lights)
+        delete light;
+    lights.clear();
+    g_blinking.clear();
+    // Textures belong to the resource manager; look "black" up again in the next state.
+    blackTexture = nullptr;
+}
+
+void SwitchLights(int32_t room, bool on) {
+    if (room == -1) return;
+    for (Light* light : lights)
+        if (light->room == room) light->on = on;
+}
+
+void UpdateLights() {
+    UpdateLights(static_cast<float>(FrameRateController::frameTime));
+}
+
+void UpdateLights(float dt) {
+    g_blinking.clear();
+    for (Light* light : lights) {
+        if (light->archetype == LIGHT_BLINKING)
+            g_blinking.push_back(light);
+        else
+            light->Animate(dt);
+    }
+    blinkTimer += dt;
+    if (blinkTimer > kBlinkPeriod) {
+        blinkTimer = 0.0f;
+        const int32_t group = GameRandom::EffectDraw() % 4;
+        for (Light* light : g_blinking)
+            light->on = (light->id & 3) == group;
+    }
+}
+
+bool ScreenFade(uint32_t from, uint32_t to, float t) {
+    Mesh* quad = ObjectManager::defaultMesh;
+    if (!quad) return true;
+    if (!blackTexture) blackTexture = ResourceManager::GetTexture("black");
+    const uint32_t colour = ColourLerp(from, to, t);
+    Renderer::setTexture1(blackTexture);
+    Renderer::setObjectColorARGB(colour);
+    Renderer::setObjectMatrix(FullScreen().Data());
+    Renderer::Draw(quad);
+    return colour == to;
+}
+
+void Release() {
+    Clear();
+    for (auto& entry : lightMeshes)
+        if (entry.first != kQuadShape) delete entry.second;
+    lightMeshes.clear();
+    lightTarget = nullptr; // deleted with the graphics system's render textures
+    setupCount = 0;
+}
+
+} // namespace Scene
