@@ -1,0 +1,74 @@
+#include "app/GameRandom.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace GameRandom {
+
+namespace {
+
+Clock timeSource;
+bool seeded = false;
+long long lastSeedSecond = 0;
+
+// The runtime generator may reach far beyond 32767; every draw keeps 15 bits.
+int Draw15() {
+    return std::rand() % (kRandMax + 1);
+}
+
+} // namespace
+
+void SetClock(Clock newClock) {
+    timeSource = std::move(newClock);
+}
+
+double Now() {
+    return timeSource ? timeSource() : static_cast<double>(std::time(nullptr));
+}
+
+void ReseedIfSecondChanged() {
+    long long second = static_cast<long long>(std::floor(Now()));
+    if (seeded && second == lastSeedSecond) return;
+    seeded = true;
+    lastSeedSecond = second;
+    std::srand(static_cast<unsigned>(second));
+}
+
+int Draw() {
+    ReseedIfSecondChanged();
+    return Draw15();
+}
+
+int RandomRange(int lo, int hi) {
+    if (lo == hi) return lo;
+    if (hi < lo) {
+        int swap = lo;
+        lo = hi;
+        hi = swap;
+    }
+    long long span = static_cast<long long>(hi) - lo + 1;
+    return static_cast<int>(lo + Draw() % span);
+}
+
+int PickIndex(int n) {
+    if (n < 1) return -1;
+    if (n == 1) return 0;
+    return Draw() % n;
+}
+
+int EffectDraw() {
+    return Draw15();
+}
+
+float EffectUnit() {
+    return static_cast<float>(Draw15()) / static_cast<float>(kRandMax);
+}
+
+void Reset() {
+    timeSource = Clock();
+    seeded = false;
+    lastSeedSecond = 0;
+}
+
+} // namespace GameRandom

@@ -1,0 +1,177 @@
+#include "resources/ResourceManager.h"
+
+#include "app/Log.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Texture.h"
+#include "resources/AnimationFile.h"
+#include "resources/AssetPaths.h"
+
+namespace ResourceManager {
+
+std::vector<QueuedTexture> textureQueue;
+std::vector<std::string> animationQueue;
+std::map<std::string, Texture*> textures;
+std::map<std::string, Animation*> animations;
+std::map<std::string, std::string> texturePaths;
+std::map<std::string, std::string> textureKeys;
+
+namespace {
+
+// Longest full path the loaders build: names whose folder prefix takes them past it are
+// refused.
+constexpr std::size_t kMaxPathLength = 255;
+constexpr std::size_t kTexturePrefixLength = 18;   // "./assets/textures/"
+constexpr std::size_t kAnimationPrefixLength = 25; // "./assets/animations/data/"
+
+Texture* DefaultLoad(const std::string& path, const char* label) {
+    return GraphicsSystem::LoadTexture(path.c_str(), label);
+}
+
+void DefaultRelease(Texture* texture) {
+    delete texture;
+}
+
+// Length of a path as the game sees it from the working directory ("./assets/..."), whatever
+// root folder the paths were built from.
+std::size_t GameLength(const std::string& path) {
+    return path.size() - AssetPaths::Root().size() + 1;
+}
+
+TextureLoadFn loadTexture = DefaultLoad;
+TextureReleaseFn releaseTexture = DefaultRelease;
+
+} // namespace
+
+void SetTextureBackend(TextureLoadFn load, TextureReleaseFn release) {
+    loadTexture = load ? load : DefaultLoad;
+    releaseTexture = release ? release : DefaultRelease;
+}
+
+void UseDefaultTextureBackend() {
+    SetTextureBackend(nullptr, nullptr);
+}
+
+Texture* LoadTexture(const std::string& file, const std::string& key, bool queue) {
+    if (queue) {
+        textureQueue.push_back({file, key});
+        return nullptr;
+    }
+    auto found = textures.find(key);
+    if (found != textures.end() && found->second) return found->second;
+
+    Log::Write("Load texture: " + file);
+    if (file.size() + kTexturePrefixLength > kMaxPathLength) return nullptr;
+
+    // A name that already holds the textures folder is used as it stands.
+    std::string native = AssetPaths::Native(file);
+    std::string fullPath = native.find(AssetPaths::TextureFolder()) != std::string::npos
+                               ? native
+                               : AssetPaths::TexturePath(file);
+    texturePaths[key] = fullPath;
+    textureKeys[fullPath] = key;
+
+    Texture* texture = loadTexture(fullPath, key.c_str());
+    if (!texture) {
+        Log::Write("");
+        Log::Write("WARNING!!! the texture \"" + file + "\" failed to load");
+        return nullptr;
+    }
+    textures[key] = texture;
+    return texture;
+}
+
+Texture* GetTexture(const std::string& key) {
+    auto found = textures.find(key);
+    return found != textures.end() ? found->second : nullptr;
+}
+
+Animation* LoadAnimation(const char* name, bool queue) {
+    if (!name) return nullptr;
+    if (queue) {
+        animationQueue.push_back(name);
+        return nullptr;
+    }
+    auto found = animations.find(name);
+    if (found != animations.end() && found->second) return found->second;
+
+    const std::string key = name;
+    if (key.size() + kAnimationPrefixLength > kMaxPathLength) return nullptr;
+
+    AnimationFileData data;
+    if (!ReadAnimationFile(AssetPaths::AnimationDataPath(key), data)) return nullptr;
+    if (data.frameCount == 0) return nullptr;
+
+    Animation* animation = new Animation;
+    animation->name = key;
+    animation->frameCount = data.frameCount;
+    Log::Write("Load animation: " + key);
+
+    for (std::size_t i = 0; i < data.frames.size(); ++i) {
+        const AnimationFileFrame& frame = data.frames[i];
+        std::string path = AssetPaths::AnimationFramePath(key, frame.file);
+        Texture* texture = nullptr;
+        if (!frame.nameTooLong && GameLength(path) <= kMaxPathLength)
+            texture = loadTexture(path, nullptr);
+        if (!texture) {
+            Log::Write("");
+            Log::Write("");
+            Log::Write("WARNING!!! the animation frame " + std::to_string(i) + " (\"" + path +
+                       "\") of \"" + key + "\" failed to load");
+            Log::Write("");
+            Log::Write("");
+            continue;
+        }
+        animation->frames.push_back(texture);
+        animation->durations.push_back(frame.duration);
+        animation->totalDuration += frame.duration;
+    }
+    animations[key] = animation;
+    return animation;
+}
+
+Animation* GetAnimation(const std::string& name) {
+    auto found = animations.find(name);
+    if (found != animations.end() && found->second) return found->second;
+    if (found == animations.end()) animations[name] = nullptr;
+    return LoadAnimation(name.c_str(), false);
+}
+
+Animation* FindAnimation(const std::string& name) {
+    auto found = animations.find(name);
+    if (found == animations.end()) return nullptr;
+    if (!found->second) return GetAnimation(name);
+    return found->second;
+}
+
+namespace {
+
+void Forget() {
+    for (auto& entry : animations)
+        delete entry.second;
+    textureQueue.clear();
+    animationQueue.clear();
+    textures.clear();
+    animations.clear();
+    texturePaths.clear();
+    textureKeys.clear();
+}
+
+} // namespace
+
+void Shutdown() {
+    // The GL context is gone by now: the texture objects are left to the end of the process
+    // rather than destroyed through GL.
+    Forget();
+}
+
+void Reset() {
+    for (auto& entry : textures)
+        if (entry.second) releaseTexture(entry.second);
+    for (auto& entry : animations)
+        if (entry.second)
+            for (Texture* frame : entry.second->frames)
+                releaseTexture(frame);
+    Forget();
+}
+
+} // namespace ResourceManager
