@@ -22,6 +22,8 @@ int32_t windowedX = 0, windowedY = 0;
 
 namespace {
 
+constexpr int kHeadlessDesktopWidth = 1920;
+constexpr int kHeadlessDesktopHeight = 1080;
 int overrideDesktopWidth = 0;
 int overrideDesktopHeight = 0;
 bool focusFlag = true;
@@ -97,6 +99,12 @@ void GetDesktopSize(int& w, int& h) {
     if (overrideDesktopWidth > 0 && overrideDesktopHeight > 0) {
         w = overrideDesktopWidth;
         h = overrideDesktopHeight;
+        return;
+    }
+    if (headless) {
+        // No display is asked for: a headless window stands on a common desktop.
+        w = kHeadlessDesktopWidth;
+        h = kHeadlessDesktopHeight;
         return;
     }
     const platform::DesktopSize size = platform::GetDesktopSize();

@@ -26,7 +26,8 @@ extern int32_t windowedX, windowedY;
 // says. Reads the desktop size (or keeps an override set with SetDesktopSizeOverride).
 bool Create(int clientWidth, int clientHeight);
 
-// The desktop size the platform reports, or the override when one is set (tests, runner).
+// The desktop size the platform reports (1920 x 1080 for a headless window), or the override
+// when one is set (tests, runner).
 void GetDesktopSize(int& w, int& h);
 void SetDesktopSizeOverride(int w, int h); // 0, 0 removes it
 

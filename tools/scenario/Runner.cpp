@@ -1,0 +1,492 @@
+#include "Runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <numeric>
+#include <system_error>
+
+#include "app/FrameRateController.h"
+#include "app/Game.h"
+#include "app/GameRandom.h"
+#include "app/GameStateManager.h"
+#include "app/Input.h"
+#include "app/Log.h"
+#include "app/Window.h"
+#include "graphics/Screenshot.h"
+#include "platform/PlatformWindow.h"
+#include "platform/Timer.h"
+
+namespace scenario {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The scripted clock's start, as seconds since the epoch, so the game's random draws that
+// reseed from the clock replay the same way on every run.
+constexpr double kClockEpoch = 1700000000.0;
+// Frames the game gets to shut down after the runner closed its window.
+constexpr long kCloseGrace = 300;
+
+// Advances 1/60 s per frame, never sleeps: the wait at the end of a frame jumps to the next
+// whole frame. A stall adds time inside one frame.
+class ScriptClock : public FrameRateController::Clock {
+  public:
+    double Now() override { return static_cast<double>(ticks_) * kFrameSeconds + extra_; }
+    void WaitPast(double start, double duration) override {
+        const double target = start + duration;
+        const double frames = std::ceil((target - extra_) / kFrameSeconds - 1e-6);
+        if (frames > static_cast<double>(ticks_)) ticks_ = static_cast<long long>(frames);
+    }
+    void Stall(double seconds) { extra_ += seconds; }
+
+  private:
+    long long ticks_ = 0;
+    double extra_ = 0.0;
+};
+
+struct PendingRelease {
+    long frame;
+    WindowMessage message;
+    uint32_t wParam;
+};
+
+class Run {
+  public:
+    Run(const Script& script, const RunSettings& settings) : script_(script), settings_(settings) {}
+
+    int Execute();
+
+  private:
+    void FrameBegin();
+    void FrameDrawn();
+    void FrameEnd();
+    void Advance();
+    // Runs one instant command; false when it failed.
+    bool Do(const Command& cmd);
+    bool Check(const Command& cmd);
+    void AfterGame(int exitCode);
+    void Fail(const Command* cmd, const std::string& message);
+    void CloseGame();
+    void VirtualToPixel(double x, double y, int& px, int& py) const;
+    bool LogHas(const std::string& text, bool exact) const;
+    void PrintStats() const;
+
+    const Script& script_;
+    RunSettings settings_;
+    bool headless_ = false;
+    ScriptClock scriptClock_;
+    bool realClock_ = false;
+
+    size_t next_ = 0;      // next command
+    bool waiting_ = false; // the command before next_ is a wait still running
+    long waitLeft_ = 0;    // frames of a plain wait
+    long waited_ = 0;      // frames a waitfor has waited
+    size_t logScan_ = 0;   // first log line a waitfor log has not looked at
+    long frame_ = -1;      // index of the running frame
+    long closedAt_ = -1;   // frame in which the runner closed the window
+    bool failed_ = false;
+    std::vector<PendingRelease> releases_;
+    std::vector<const Command*> drawn_; // screenshots and pixel checks of this frame
+    std::vector<const Command*> exitChecks_;
+    std::vector<double> frameTimes_;
+    int screenshots_ = 0;
+};
+
+std::vector<std::string> logLines;
+bool echoLog = false;
+
+void ObserveLog(const std::string& line) {
+    logLines.push_back(line);
+    if (echoLog) std::cout << "  log| " << line << "\n";
+}
+
+std::string Where(const Command* cmd) {
+    return cmd ? "line " + std::to_string(cmd->line) + ": " : std::string();
+}
+
+void Run::Fail(const Command* cmd, const std::string& message) {
+    std::cerr << script_.name << ": FAIL " << Where(cmd) << message << " (frame " << frame_
+              << ")\n";
+    failed_ = true;
+    CloseGame();
+}
+
+void Run::CloseGame() {
+    if (closedAt_ >= 0) return;
+    closedAt_ = frame_;
+    Window::PostMessage(MSG_CLOSE);
+}
+
+void Run::VirtualToPixel(double x, double y, int& px, int& py) const {
+    const double w = Window::width, h = Window::height;
+    px = static_cast<int>(std::lround(x * w / 1366.0 + static_cast<double>(Window::width / 2)));
+    py = static_cast<int>(std::lround(static_cast<double>(Window::height / 2) - y * h / 768.0));
+}
+
+bool Run::LogHas(const std::string& text, bool exact) const {
+    for (const std::string& line : logLines)
+        if (exact ? line == text : line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool Run::Check(const Command& cmd) {
+    using namespace GameStateManager;
+    switch (cmd.op) {
+    case Op::ExpectState:
+        if (current == cmd.a) return true;
+        Fail(&cmd,
+             "expected state " + std::to_string(cmd.a) + ", found " + std::to_string(current));
+        return false;
+    case Op::ExpectPrevious:
+        if (previous == cmd.a) return true;
+        Fail(&cmd, "expected previous state " + std::to_string(cmd.a) + ", found " +
+                       std::to_string(previous));
+        return false;
+    case Op::ExpectMode:
+        if (Window::fullscreen == (cmd.a == 1)) return true;
+        Fail(&cmd, std::string("expected ") + (cmd.a ? "full screen" : "windowed") + ", found " +
+                       (Window::fullscreen ? "full screen" : "windowed"));
+        return false;
+    case Op::ExpectSize:
+        if (Window::width == cmd.a && Window::height == cmd.b) return true;
+        Fail(&cmd, "expected client size " + std::to_string(cmd.a) + " x " + std::to_string(cmd.b) +
+                       ", found " + std::to_string(Window::width) + " x " +
+                       std::to_string(Window::height));
+        return false;
+    case Op::ExpectLog:
+    case Op::ExpectLogContains:
+        if (LogHas(cmd.text, cmd.op == Op::ExpectLog)) return true;
+        Fail(&cmd, "no log line " +
+                       std::string(cmd.op == Op::ExpectLog ? "equal to" : "containing") + " \"" +
+                       cmd.text + "\"");
+        return false;
+    case Op::ExpectNoLog:
+        if (!LogHas(cmd.text, false)) return true;
+        Fail(&cmd, "a log line contains \"" + cmd.text + "\"");
+        return false;
+    case Op::ExpectFrameTime:
+        if (std::fabs(FrameRateController::frameTime - cmd.x) <= cmd.y) return true;
+        Fail(&cmd, "expected frame time " + std::to_string(cmd.x) + ", found " +
+                       std::to_string(FrameRateController::frameTime));
+        return false;
+    case Op::ExpectPointer:
+        if (std::fabs(Input::mouseX - cmd.x) <= 0.5 && std::fabs(Input::mouseY - cmd.y) <= 0.5)
+            return true;
+        Fail(&cmd, "expected pointer " + std::to_string(cmd.x) + ", " + std::to_string(cmd.y) +
+                       ", found " + std::to_string(Input::mouseX) + ", " +
+                       std::to_string(Input::mouseY));
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool Run::Do(const Command& cmd) {
+    switch (cmd.op) {
+    case Op::KeyDown:
+        Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
+        return true;
+    case Op::KeyUp:
+        Window::PostMessage(MSG_KEYUP, static_cast<uint32_t>(cmd.a));
+        return true;
+    case Op::KeyPress:
+        Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
+        releases_.push_back({frame_ + 1, MSG_KEYUP, static_cast<uint32_t>(cmd.a)});
+        return true;
+    case Op::Move: {
+        int px = 0, py = 0;
+        VirtualToPixel(cmd.x, cmd.y, px, py);
+        Window::SetPointer(px, py);
+        return true;
+    }
+    case Op::ButtonDown:
+        Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONDOWN : MSG_RBUTTONDOWN);
+        return true;
+    case Op::ButtonUp:
+        Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP);
+        return true;
+    case Op::Click:
+        if (cmd.hasPoint) {
+            int px = 0, py = 0;
+            VirtualToPixel(cmd.x, cmd.y, px, py);
+            Window::SetPointer(px, py);
+        }
+        Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONDOWN : MSG_RBUTTONDOWN);
+        releases_.push_back({frame_ + 1, cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP, 0});
+        return true;
+    case Op::Wheel:
+        Window::PostMessage(MSG_MOUSEWHEEL, cmd.a > 0 ? kWheelNotchUp : kWheelNotchDown);
+        return true;
+    case Op::Close:
+        closedAt_ = frame_;
+        Window::PostMessage(MSG_CLOSE);
+        return true;
+    case Op::Focus:
+        Window::PostMessage(cmd.a ? MSG_FOCUS_GAINED : MSG_FOCUS_LOST);
+        return true;
+    case Op::Stall:
+        if (realClock_)
+            platform::SleepSeconds(cmd.x);
+        else
+            scriptClock_.Stall(cmd.x);
+        return true;
+    case Op::Goto:
+        GameStateManager::next = cmd.a;
+        return true;
+    case Op::Screenshot:
+    case Op::ExpectPixel:
+        if (headless_) {
+            std::cout << script_.name << ": " << Where(&cmd) << "skipped in a headless run\n";
+            return true;
+        }
+        drawn_.push_back(&cmd);
+        return true;
+    case Op::ExpectExit:
+        exitChecks_.push_back(&cmd);
+        return true;
+    case Op::Echo:
+        std::cout << script_.name << ": " << cmd.text << " (frame " << frame_ << ")\n";
+        return true;
+    default:
+        return Check(cmd);
+    }
+}
+
+// Runs commands until one has to wait for later frames.
+void Run::Advance() {
+    const std::vector<Command>& cmds = script_.commands;
+    while (!failed_) {
+        if (waiting_) {
+            const Command& w = cmds[next_ - 1];
+            bool done = false;
+            switch (w.op) {
+            case Op::Wait:
+                done = waitLeft_ == 0;
+                if (!done) --waitLeft_;
+                break;
+            case Op::WaitForState:
+                done = GameStateManager::current == w.a;
+                break;
+            case Op::WaitForLog:
+                for (; logScan_ < logLines.size() && !done; ++logScan_)
+                    done = logLines[logScan_].find(w.text) != std::string::npos;
+                break;
+            case Op::WaitForExit:
+                done = false; // only the end of the game ends it
+                break;
+            default:
+                done = true;
+            }
+            if (done) {
+                waiting_ = false;
+            } else if (w.op != Op::Wait && waited_ >= w.b) {
+                Fail(&w, "waited " + std::to_string(w.b) + " frames in vain");
+                return;
+            } else {
+                if (w.op != Op::Wait) ++waited_;
+                return;
+            }
+        }
+        if (next_ >= cmds.size()) {
+            CloseGame();
+            return;
+        }
+        const Command& cmd = cmds[next_++];
+        switch (cmd.op) {
+        case Op::Wait:
+            waiting_ = true;
+            waitLeft_ = cmd.a;
+            break;
+        case Op::WaitForState:
+        case Op::WaitForLog:
+        case Op::WaitForExit:
+            waiting_ = true;
+            waited_ = 0;
+            logScan_ = 0;
+            break;
+        default:
+            if (!Do(cmd)) return;
+        }
+    }
+}
+
+void Run::FrameBegin() {
+    ++frame_;
+    drawn_.clear();
+    for (size_t i = 0; i < releases_.size();) {
+        if (releases_[i].frame <= frame_) {
+            Window::PostMessage(releases_[i].message, releases_[i].wParam);
+            releases_.erase(releases_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (closedAt_ >= 0) {
+        // The game had its chance to end after the close; make it.
+        if (frame_ - closedAt_ > kCloseGrace) {
+            if (!failed_) Fail(nullptr, "the game did not end after its window was closed");
+            GameStateManager::next = GS_QUIT;
+        }
+        return;
+    }
+    if (frame_ >= script_.options.maxFrames) {
+        Fail(nullptr, "still running after " + std::to_string(script_.options.maxFrames) +
+                          " frames (maxframes)");
+        return;
+    }
+    Advance();
+}
+
+void Run::FrameDrawn() {
+    for (const Command* cmd : drawn_) {
+        if (cmd->op == Op::Screenshot) {
+            const std::string path = settings_.outputFolder + "/" + cmd->text;
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+            if (Screenshot::SavePNG(path)) {
+                ++screenshots_;
+                std::cout << script_.name << ": screenshot " << path << " (frame " << frame_
+                          << ")\n";
+            } else {
+                Fail(cmd, "cannot save screenshot " + path);
+            }
+        } else if (cmd->op == Op::ExpectPixel) {
+            int px = 0, py = 0;
+            VirtualToPixel(cmd->x, cmd->y, px, py);
+            px = std::clamp(px, 0, std::max(0, static_cast<int>(Window::width) - 1));
+            py = std::clamp(py, 0, std::max(0, static_cast<int>(Window::height) - 1));
+            uint8_t rgba[4] = {0, 0, 0, 0};
+            if (!Screenshot::ReadPixel(px, py, rgba)) {
+                Fail(cmd, "cannot read the pixel");
+                continue;
+            }
+            bool ok = true;
+            for (int c = 0; c < 3; ++c)
+                ok = ok && std::abs(static_cast<int>(rgba[c]) - cmd->rgb[c]) <= cmd->tolerance;
+            if (!ok)
+                Fail(cmd, "pixel (" + std::to_string(px) + ", " + std::to_string(py) + ") is " +
+                              std::to_string(rgba[0]) + " " + std::to_string(rgba[1]) + " " +
+                              std::to_string(rgba[2]) + ", expected " +
+                              std::to_string(cmd->rgb[0]) + " " + std::to_string(cmd->rgb[1]) +
+                              " " + std::to_string(cmd->rgb[2]));
+        }
+    }
+    drawn_.clear();
+}
+
+void Run::FrameEnd() {
+    frameTimes_.push_back(FrameRateController::frameTime);
+}
+
+void Run::AfterGame(int exitCode) {
+    const std::vector<Command>& cmds = script_.commands;
+    if (!failed_ && waiting_ && next_ > 0 && cmds[next_ - 1].op != Op::WaitForExit &&
+        cmds[next_ - 1].op != Op::Wait)
+        Fail(&cmds[next_ - 1], "the game ended while waiting");
+    waiting_ = false;
+    // What is left of the script may only check the outcome.
+    while (!failed_ && next_ < cmds.size()) {
+        const Command& cmd = cmds[next_++];
+        switch (cmd.op) {
+        case Op::ExpectState:
+        case Op::ExpectPrevious:
+        case Op::ExpectMode:
+        case Op::ExpectSize:
+        case Op::ExpectLog:
+        case Op::ExpectLogContains:
+        case Op::ExpectNoLog:
+        case Op::ExpectFrameTime:
+        case Op::Echo:
+            Do(cmd);
+            break;
+        case Op::ExpectExit:
+            exitChecks_.push_back(&cmd);
+            break;
+        case Op::Wait:
+        case Op::WaitForExit:
+            break;
+        default:
+            Fail(&cmd, "the game ended before this command");
+        }
+    }
+    for (const Command* cmd : exitChecks_)
+        if (exitCode != cmd->a)
+            Fail(cmd, "expected exit status " + std::to_string(cmd->a) + ", found " +
+                          std::to_string(exitCode));
+}
+
+void Run::PrintStats() const {
+    if (frameTimes_.empty()) return;
+    std::vector<double> t = frameTimes_;
+    const double n = static_cast<double>(t.size());
+    const double mean = std::accumulate(t.begin(), t.end(), 0.0) / n;
+    double var = 0.0;
+    for (double v : t)
+        var += (v - mean) * (v - mean);
+    const double stdev = std::sqrt(var / n);
+    std::sort(t.begin(), t.end());
+    auto pct = [&](double p) {
+        const size_t i = std::min(t.size() - 1, static_cast<size_t>(p * (n - 1) + 0.5));
+        return t[i] * 1000.0;
+    };
+    std::printf("frame times over %zu frames (ms): mean %.4f stdev %.4f p50 %.4f p95 %.4f "
+                "p99 %.4f min %.4f max %.4f\n",
+                t.size(), mean * 1000.0, stdev * 1000.0, pct(0.50), pct(0.95), pct(0.99),
+                t.front() * 1000.0, t.back() * 1000.0);
+}
+
+int Run::Execute() {
+    headless_ = script_.options.headless;
+    if (!script_.options.headlessSet) headless_ = false;
+    if (settings_.forceHeadless) headless_ = true;
+    if (settings_.forceWindow) headless_ = false;
+    if (!headless_ && !platform::VideoInit()) {
+        if (std::getenv("PENNYWICK_REQUIRE_DISPLAY")) {
+            std::cerr << script_.name << ": FAIL no display can be reached\n";
+            return 1;
+        }
+        std::cout << script_.name << ": no display, running headless\n";
+        headless_ = true;
+    }
+    realClock_ = script_.options.realClock;
+
+    Game::Options options;
+    options.headless = headless_;
+    options.clock = realClock_ ? nullptr : &scriptClock_;
+    options.desktopWidth = script_.options.desktopWidth;
+    options.desktopHeight = script_.options.desktopHeight;
+    options.onFrameBegin = [this] { FrameBegin(); };
+    options.onFrameDrawn = [this] { FrameDrawn(); };
+    options.onFrameEnd = [this] { FrameEnd(); };
+    if (!realClock_) GameRandom::SetClock([this] { return kClockEpoch + scriptClock_.Now(); });
+
+    logLines.clear();
+    echoLog = settings_.verbose;
+    Log::SetObserver(ObserveLog);
+    const double started = platform::CounterSeconds();
+    const int exitCode = Game::Run(options);
+    const double seconds = platform::CounterSeconds() - started;
+    Log::SetObserver(nullptr);
+    GameRandom::SetClock(GameRandom::Clock());
+
+    AfterGame(exitCode);
+    std::printf("%s: %s after %ld frames (%.2f s of game time, %.2f s real%s), exit status %d, "
+                "%d screenshot(s)\n",
+                script_.name.c_str(), failed_ ? "FAILED" : "passed", frame_ + 1,
+                static_cast<double>(frame_ + 1) / 60.0, seconds, headless_ ? ", headless" : "",
+                exitCode, screenshots_);
+    if (settings_.printStats) PrintStats();
+    return failed_ ? 1 : 0;
+}
+
+} // namespace
+
+int RunScript(const Script& script, const RunSettings& settings) {
+    Run run(script, settings);
+    return run.Execute();
+}
+
+} // namespace scenario

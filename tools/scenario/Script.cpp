@@ -1,0 +1,421 @@
+#include "Script.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace scenario {
+namespace {
+
+// Splits a line into words; "double quoted" words keep their blanks. A # outside quotes
+// starts a comment.
+bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                error = "unterminated quote";
+                return false;
+            }
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
+                ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return true;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool ToInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 0);
+    if (*end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ToDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return *end == '\0';
+}
+
+bool StateFromName(const std::string& word, int& id) {
+    const std::string w = Lower(word);
+    if (w == "splash") {
+        id = 256;
+    } else if (w == "menu" || w == "mainmenu") {
+        id = 0;
+    } else if (w == "quit") {
+        id = -1;
+    } else if (w == "restart") {
+        id = -2;
+    } else if (w.size() == 6 && w.compare(0, 5, "level") == 0 && w[5] >= '1' && w[5] <= '9') {
+        id = w[5] - '0';
+    } else {
+        return ToInt(word, id);
+    }
+    return true;
+}
+
+bool ButtonFromName(const std::string& word, int& button) {
+    const std::string w = Lower(word);
+    if (w == "left")
+        button = 0;
+    else if (w == "right")
+        button = 1;
+    else
+        return false;
+    return true;
+}
+
+// Reads an optional trailing "max N".
+bool ReadMax(const std::vector<std::string>& w, size_t at, int& max, std::string& error) {
+    max = 600;
+    if (w.size() == at) return true;
+    if (w.size() == at + 2 && Lower(w[at]) == "max" && ToInt(w[at + 1], max) && max > 0)
+        return true;
+    error = "expected \"max FRAMES\"";
+    return false;
+}
+
+bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& error) {
+    const std::string verb = Lower(w[0]);
+    const size_t n = w.size();
+    auto need = [&](size_t count) {
+        if (n == count) return true;
+        error = "wrong number of words for \"" + w[0] + "\"";
+        return false;
+    };
+    if (verb == "wait") {
+        cmd.op = Op::Wait;
+        if (!need(2)) return false;
+        if (!ToInt(w[1], cmd.a) || cmd.a < 0) return error = "bad frame count", false;
+        return true;
+    }
+    if (verb == "waitfor") {
+        if (n < 2) return error = "waitfor what?", false;
+        const std::string what = Lower(w[1]);
+        if (what == "state") {
+            cmd.op = Op::WaitForState;
+            if (n < 3 || !StateFromName(w[2], cmd.a)) return error = "bad state", false;
+            return ReadMax(w, 3, cmd.b, error);
+        }
+        if (what == "log") {
+            cmd.op = Op::WaitForLog;
+            if (n < 3) return error = "waitfor log needs a text", false;
+            cmd.text = w[2];
+            return ReadMax(w, 3, cmd.b, error);
+        }
+        if (what == "exit") {
+            cmd.op = Op::WaitForExit;
+            return ReadMax(w, 2, cmd.b, error);
+        }
+        return error = "waitfor state|log|exit", false;
+    }
+    if (verb == "key") {
+        if (!need(3)) return false;
+        const std::string how = Lower(w[1]);
+        if (how == "down")
+            cmd.op = Op::KeyDown;
+        else if (how == "up")
+            cmd.op = Op::KeyUp;
+        else if (how == "press")
+            cmd.op = Op::KeyPress;
+        else
+            return error = "key down|up|press NAME", false;
+        cmd.a = KeyFromName(w[2]);
+        if (cmd.a == 0) return error = "unknown key \"" + w[2] + "\"", false;
+        return true;
+    }
+    if (verb == "move") {
+        cmd.op = Op::Move;
+        if (!need(3)) return false;
+        if (!ToDouble(w[1], cmd.x) || !ToDouble(w[2], cmd.y)) return error = "bad point", false;
+        return true;
+    }
+    if (verb == "button") {
+        if (!need(3)) return false;
+        const std::string how = Lower(w[1]);
+        if (how == "down")
+            cmd.op = Op::ButtonDown;
+        else if (how == "up")
+            cmd.op = Op::ButtonUp;
+        else
+            return error = "button down|up left|right", false;
+        if (!ButtonFromName(w[2], cmd.a)) return error = "button down|up left|right", false;
+        return true;
+    }
+    if (verb == "click") {
+        cmd.op = Op::Click;
+        if (n != 2 && n != 4) return error = "click left|right [X Y]", false;
+        if (!ButtonFromName(w[1], cmd.a)) return error = "click left|right [X Y]", false;
+        if (n == 4) {
+            if (!ToDouble(w[2], cmd.x) || !ToDouble(w[3], cmd.y)) return error = "bad point", false;
+            cmd.hasPoint = true;
+        }
+        return true;
+    }
+    if (verb == "wheel") {
+        cmd.op = Op::Wheel;
+        if (!need(2)) return false;
+        const std::string dir = Lower(w[1]);
+        if (dir == "up")
+            cmd.a = 1;
+        else if (dir == "down")
+            cmd.a = -1;
+        else
+            return error = "wheel up|down", false;
+        return true;
+    }
+    if (verb == "close") {
+        cmd.op = Op::Close;
+        return need(1);
+    }
+    if (verb == "focus") {
+        cmd.op = Op::Focus;
+        if (!need(2)) return false;
+        const std::string how = Lower(w[1]);
+        if (how == "on")
+            cmd.a = 1;
+        else if (how == "off")
+            cmd.a = 0;
+        else
+            return error = "focus on|off", false;
+        return true;
+    }
+    if (verb == "stall") {
+        cmd.op = Op::Stall;
+        if (!need(2)) return false;
+        if (!ToDouble(w[1], cmd.x) || cmd.x < 0) return error = "bad seconds", false;
+        return true;
+    }
+    if (verb == "goto") {
+        cmd.op = Op::Goto;
+        if (!need(2)) return false;
+        if (!StateFromName(w[1], cmd.a)) return error = "bad state", false;
+        return true;
+    }
+    if (verb == "screenshot") {
+        cmd.op = Op::Screenshot;
+        if (!need(2)) return false;
+        cmd.text = w[1];
+        if (cmd.text.find("..") != std::string::npos || cmd.text.front() == '/')
+            return error = "screenshot names stay inside the output folder", false;
+        return true;
+    }
+    if (verb == "echo") {
+        cmd.op = Op::Echo;
+        for (size_t i = 1; i < n; ++i)
+            cmd.text += (i > 1 ? " " : "") + w[i];
+        return true;
+    }
+    if (verb == "expect") {
+        if (n < 2) return error = "expect what?", false;
+        const std::string what = Lower(w[1]);
+        if (what == "state" || what == "previous") {
+            cmd.op = what == "state" ? Op::ExpectState : Op::ExpectPrevious;
+            if (n != 3 || !StateFromName(w[2], cmd.a)) return error = "bad state", false;
+            return true;
+        }
+        if (what == "mode") {
+            cmd.op = Op::ExpectMode;
+            const std::string mode = n == 3 ? Lower(w[2]) : "";
+            if (mode == "fullscreen")
+                cmd.a = 1;
+            else if (mode == "windowed")
+                cmd.a = 0;
+            else
+                return error = "expect mode fullscreen|windowed", false;
+            return true;
+        }
+        if (what == "size") {
+            cmd.op = Op::ExpectSize;
+            if (n != 4 || !ToInt(w[2], cmd.a) || !ToInt(w[3], cmd.b))
+                return error = "expect size W H", false;
+            return true;
+        }
+        if (what == "log" || what == "logcontains" || what == "nolog") {
+            cmd.op = what == "log"     ? Op::ExpectLog
+                     : what == "nolog" ? Op::ExpectNoLog
+                                       : Op::ExpectLogContains;
+            if (n != 3) return error = "expect " + what + " \"TEXT\"", false;
+            cmd.text = w[2];
+            return true;
+        }
+        if (what == "frametime") {
+            cmd.op = Op::ExpectFrameTime;
+            cmd.y = 1e-6;
+            if ((n != 3 && n != 5) || !ToDouble(w[2], cmd.x) ||
+                (n == 5 && (Lower(w[3]) != "tol" || !ToDouble(w[4], cmd.y))))
+                return error = "expect frametime SECONDS [tol T]", false;
+            return true;
+        }
+        if (what == "pointer") {
+            cmd.op = Op::ExpectPointer;
+            if (n != 4 || !ToDouble(w[2], cmd.x) || !ToDouble(w[3], cmd.y))
+                return error = "expect pointer X Y", false;
+            return true;
+        }
+        if (what == "pixel") {
+            cmd.op = Op::ExpectPixel;
+            // expect pixel X Y R G B [tol T]
+            if ((n != 7 && n != 9) || !ToDouble(w[2], cmd.x) || !ToDouble(w[3], cmd.y) ||
+                !ToInt(w[4], cmd.rgb[0]) || !ToInt(w[5], cmd.rgb[1]) || !ToInt(w[6], cmd.rgb[2]) ||
+                (n == 9 && (Lower(w[7]) != "tol" || !ToInt(w[8], cmd.tolerance))))
+                return error = "expect pixel X Y R G B [tol T]", false;
+            return true;
+        }
+        if (what == "exit") {
+            cmd.op = Op::ExpectExit;
+            if (n != 3 || !ToInt(w[2], cmd.a)) return error = "expect exit CODE", false;
+            return true;
+        }
+        return error = "unknown expectation \"" + w[1] + "\"", false;
+    }
+    error = "unknown command \"" + w[0] + "\"";
+    return false;
+}
+
+bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOption,
+                 std::string& error) {
+    isOption = true;
+    const std::string verb = Lower(w[0]);
+    if (verb == "mode") {
+        const std::string mode = w.size() == 2 ? Lower(w[1]) : "";
+        if (mode != "headless" && mode != "window") return error = "mode headless|window", false;
+        options.headless = mode == "headless";
+        options.headlessSet = true;
+        return true;
+    }
+    if (verb == "desktop") {
+        if (w.size() != 3 || !ToInt(w[1], options.desktopWidth) ||
+            !ToInt(w[2], options.desktopHeight) || options.desktopWidth <= 0 ||
+            options.desktopHeight <= 0)
+            return error = "desktop W H", false;
+        return true;
+    }
+    if (verb == "maxframes") {
+        int frames = 0;
+        if (w.size() != 2 || !ToInt(w[1], frames) || frames <= 0)
+            return error = "maxframes N", false;
+        options.maxFrames = frames;
+        return true;
+    }
+    if (verb == "clock") {
+        const std::string kind = w.size() == 2 ? Lower(w[1]) : "";
+        if (kind != "script" && kind != "real") return error = "clock script|real", false;
+        options.realClock = kind == "real";
+        return true;
+    }
+    isOption = false;
+    return true;
+}
+
+} // namespace
+
+int KeyFromName(const std::string& name) {
+    const std::string n = Lower(name);
+    if (n.size() == 1) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+        return 0;
+    }
+    if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+        int f = 0;
+        if (ToInt(n.substr(1), f) && f >= 1 && f <= 12) return 0x70 + f - 1;
+        return 0;
+    }
+    if (n.compare(0, 2, "0x") == 0) {
+        int code = 0;
+        if (ToInt(n, code) && code > 0 && code < 256) return code;
+        return 0;
+    }
+    struct Named {
+        const char* name;
+        int code;
+    };
+    static const Named named[] = {
+        {"backspace", 0x08}, {"tab", 0x09},   {"enter", 0x0D},   {"return", 0x0D},
+        {"shift", 0x10},     {"ctrl", 0x11},  {"control", 0x11}, {"escape", 0x1B},
+        {"esc", 0x1B},       {"space", 0x20}, {"left", 0x25},    {"up", 0x26},
+        {"right", 0x27},     {"down", 0x28},  {"delete", 0x2E},
+    };
+    for (const Named& k : named)
+        if (n == k.name) return k.code;
+    return 0;
+}
+
+bool ParseScript(const std::string& text, Script& script, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    std::vector<std::string> words;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::string why;
+        if (!Tokenize(line, words, why)) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        }
+        if (words.empty()) continue;
+        bool isOption = false;
+        if (!ParseOption(words, script.options, isOption, why)) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        }
+        if (isOption) {
+            if (!script.commands.empty()) {
+                error = "line " + std::to_string(lineNo) + ": options come before commands";
+                return false;
+            }
+            continue;
+        }
+        Command cmd;
+        cmd.line = lineNo;
+        if (!ParseCommand(words, cmd, why)) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        }
+        script.commands.push_back(cmd);
+    }
+    return true;
+}
+
+bool LoadScript(const std::string& path, Script& script, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = base.rfind('.');
+    if (dot != std::string::npos) base = base.substr(0, dot);
+    script.name = base;
+    return ParseScript(text.str(), script, error);
+}
+
+} // namespace scenario

@@ -1,0 +1,77 @@
+#pragma once
+// A scenario script: options, then commands run one after another while the game runs.
+// The format is described in tests/scenarios/README.md.
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+enum class Op {
+    Wait,              // a = frames
+    WaitForState,      // a = state id, b = max frames
+    WaitForLog,        // text, b = max frames
+    WaitForExit,       // b = max frames
+    KeyDown,           // a = virtual key
+    KeyUp,             // a = virtual key
+    KeyPress,          // a = virtual key: down now, up a frame later
+    Move,              // x, y in virtual-screen units
+    ButtonDown,        // a = 0 left, 1 right
+    ButtonUp,          // a = 0 left, 1 right
+    Click,             // a = button; with hasPoint, moves there first
+    Wheel,             // a = +1 away from the user, -1 towards
+    Close,             // the user closes the window
+    Focus,             // a = 1 gained, 0 lost
+    Stall,             // x = extra seconds this frame lasts
+    Goto,              // a = next state id (a shortcut, not player input)
+    Screenshot,        // text = file name
+    ExpectState,       // a = state id
+    ExpectPrevious,    // a = state id
+    ExpectMode,        // a = 1 full screen, 0 windowed
+    ExpectSize,        // a, b = client width and height in pixels
+    ExpectLog,         // text: a line equal to it was written
+    ExpectLogContains, // text: a line containing it was written
+    ExpectNoLog,       // text: no line contains it
+    ExpectFrameTime,   // x = seconds, y = tolerance
+    ExpectPixel,       // x, y virtual-screen point; r, g, b; tolerance
+    ExpectPointer,     // x, y virtual units; tolerance 0.5
+    ExpectExit,        // a = exit code, checked when the game has ended
+    Echo,              // text printed to the runner's output
+};
+
+struct Command {
+    Op op = Op::Wait;
+    int line = 0;
+    int a = 0;
+    int b = 0;
+    double x = 0.0;
+    double y = 0.0;
+    bool hasPoint = false;
+    int rgb[3] = {0, 0, 0};
+    int tolerance = 0;
+    std::string text;
+};
+
+struct Options {
+    bool headless = false;
+    bool headlessSet = false;
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    long maxFrames = 36000;
+    bool realClock = false;
+};
+
+struct Script {
+    std::string name;
+    Options options;
+    std::vector<Command> commands;
+};
+
+// Parses a script; false with a message naming the line on a bad one.
+bool ParseScript(const std::string& text, Script& script, std::string& error);
+bool LoadScript(const std::string& path, Script& script, std::string& error);
+
+// The virtual-key code of a key name ("F", "Enter", "Left", "7", "F5", "0x46"); 0 if unknown.
+int KeyFromName(const std::string& name);
+
+} // namespace scenario
