@@ -18,8 +18,7 @@ void GameObj::Draw(Camera* camera) {
     DrawQuad(camera);
 }
 
-void GameObj::DrawQuad(Camera* camera) {
-    if (mesh == nullptr) return;
+Mat3 GameObj::DrawMatrix(const Camera* camera) const {
     const Transform view = camera != nullptr ? camera->transform : Transform{};
     const Transform& p = parentTransform;
     const Transform& t = transform;
@@ -43,7 +42,12 @@ void GameObj::DrawQuad(Camera* camera) {
     const float x = ox + cb * kx * t.x - sb * ky * t.y;
     const float y = oy + sb * kx * t.x + cb * ky * t.y;
 
-    const Mat3 m = Mat3::Translation(x, y) * Mat3::Rotation(a) * Mat3::Scale(sx, sy);
+    return Mat3::Translation(x, y) * Mat3::Rotation(a) * Mat3::Scale(sx, sy);
+}
+
+void GameObj::DrawQuad(Camera* camera) {
+    if (mesh == nullptr) return;
+    const Mat3 m = DrawMatrix(camera);
     Renderer::setObjectMatrix(m.Data());
     if (texture != nullptr && !tinted)
         Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);

@@ -68,4 +68,6 @@ class GameObj {
 
     // The shared textured-quad draw through the camera and parentTransform.
     void DrawQuad(Camera* camera);
+    // The object matrix of that draw: camera, parentTransform and transform composed.
+    Mat3 DrawMatrix(const Camera* camera) const;
 };

@@ -353,41 +353,44 @@ void ParticleEmitter::Update() {
         ObjectManager::DestroyObject(this);
 }
 
+Transform ParticleEmitter::ParticleTransform(const Particle& p, const Camera* camera) const {
+    const float ex = emitInWorld ? 0.0f : transform.x;
+    const float ey = emitInWorld ? 0.0f : transform.y;
+    const float ce = std::cos(DegToRad(transform.angle));
+    const float se = std::sin(DegToRad(transform.angle));
+    Transform l;
+    l.scaleX = p.sizeX * transform.scaleX;
+    l.scaleY = p.sizeY * transform.scaleY;
+    l.angle = p.angle + transform.angle;
+    const float u = transform.scaleX * p.x;
+    const float v = transform.scaleY * p.y;
+    l.x = ex + ce * u - se * v;
+    l.y = ey + se * u + ce * v;
+    if (camera == nullptr) return l;
+
+    const Transform& view = camera->transform;
+    const float cv = std::cos(DegToRad(view.angle));
+    const float sv = std::sin(DegToRad(view.angle));
+    Transform w;
+    w.scaleX = view.scaleX * l.scaleX;
+    w.scaleY = view.scaleY * l.scaleY;
+    w.angle = view.angle + l.angle;
+    const float wu = view.scaleX * l.x;
+    const float wv = view.scaleY * l.y;
+    w.x = view.x + cv * wu - sv * wv;
+    w.y = view.y + sv * wu + cv * wv;
+    return w;
+}
+
 void ParticleEmitter::Draw(Camera* camera) {
     if (!visible) return;
     const int32_t previousBlend = Renderer::blendMode;
     if (useBlendMode && previousBlend != Renderer::BLEND_ADDITIVE)
         Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
 
-    const float ex = emitInWorld ? 0.0f : transform.x;
-    const float ey = emitInWorld ? 0.0f : transform.y;
-    const float ce = std::cos(DegToRad(transform.angle));
-    const float se = std::sin(DegToRad(transform.angle));
-    const Transform* view = camera != nullptr ? &camera->transform : nullptr;
-    const float cv = view != nullptr ? std::cos(DegToRad(view->angle)) : 1.0f;
-    const float sv = view != nullptr ? std::sin(DegToRad(view->angle)) : 0.0f;
-
     for (const Particle* p : liveParticles) {
         if (p->mesh == nullptr) continue;
-        Transform l;
-        l.scaleX = p->sizeX * transform.scaleX;
-        l.scaleY = p->sizeY * transform.scaleY;
-        l.angle = p->angle + transform.angle;
-        const float u = transform.scaleX * p->x;
-        const float v = transform.scaleY * p->y;
-        l.x = ex + ce * u - se * v;
-        l.y = ey + se * u + ce * v;
-        if (view != nullptr) {
-            Transform w;
-            w.scaleX = view->scaleX * l.scaleX;
-            w.scaleY = view->scaleY * l.scaleY;
-            w.angle = view->angle + l.angle;
-            const float wu = view->scaleX * l.x;
-            const float wv = view->scaleY * l.y;
-            w.x = view->x + cv * wu - sv * wv;
-            w.y = view->y + sv * wu + cv * wv;
-            l = w;
-        }
+        const Transform l = ParticleTransform(*p, camera);
         const Mat3 m = l.Matrix();
         Renderer::setObjectMatrix(m.Data());
         Renderer::setTexture1(p->texture);

@@ -69,6 +69,9 @@ class ParticleEmitter : public GameObj {
     // Opens the file and runs the class's own reader; a missing file changes nothing.
     void Load(const std::string& path);
     void KillParticle(Particle* p);
+    // Where Draw puts a particle: the emitter's transform (its position taken as the origin
+    // when emitting in world) and then the camera, if any, applied to the particle.
+    Transform ParticleTransform(const Particle& p, const Camera* camera) const;
     void PurgeDead();
 
     // Level pause seam: when it points at true, emitters purge but neither emit nor move.

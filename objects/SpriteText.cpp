@@ -82,29 +82,43 @@ Texture* SpriteText::CaretGlyph(const Animation* numbers) {
     return numbers->frames[10];
 }
 
+GlyphQuad SpriteText::Place(size_t i, float dy, Texture* glyph) const {
+    const float c = std::cos(DegToRad(transform.angle));
+    const float s = std::sin(DegToRad(transform.angle));
+    const float u = 0.85f * static_cast<float>(i) * transform.scaleX;
+    const float v = dy * transform.scaleY;
+    GlyphQuad q;
+    q.texture = glyph;
+    q.transform = transform;
+    q.transform.x = transform.x + c * u - s * v;
+    q.transform.y = transform.y + s * u + c * v;
+    return q;
+}
+
+void SpriteText::Layout(std::vector<GlyphQuad>& out) const {
+    for (size_t i = 0; i < text.size(); ++i) {
+        out.push_back(Place(i, 0.0f, Glyph(text[i], lettersFont, numbersFont)));
+        if (static_cast<int64_t>(i) == caretIndex)
+            out.push_back(Place(i, -0.5f, CaretGlyph(numbersFont)));
+    }
+}
+
 void SpriteText::Draw(Camera* camera) {
     if (text.empty() || mesh == nullptr) return;
     tinted = true;
     const Mat3 view = camera != nullptr ? camera->transform.Matrix() : Mat3::Identity();
-    const float c = std::cos(DegToRad(transform.angle));
-    const float s = std::sin(DegToRad(transform.angle));
-
-    auto drawGlyph = [&](Texture* glyph, float offsetX, float offsetY) {
-        Transform g = transform;
-        g.x = transform.x + c * offsetX - s * offsetY;
-        g.y = transform.y + s * offsetX + c * offsetY;
-        const Mat3 m = view * g.Matrix();
+    auto drawQuad = [&](const GlyphQuad& q) {
+        const Mat3 m = view * q.transform.Matrix();
         Renderer::setObjectMatrix(m.Data());
         Renderer::setObjectColorARGB(color);
-        Renderer::setTexture1(glyph);
+        Renderer::setTexture1(q.texture);
         Renderer::Draw(mesh);
     };
-
     for (size_t i = 0; i < text.size(); ++i) {
-        const float u = 0.85f * static_cast<float>(i);
+        // The object's texture ends up holding the last glyph drawn.
         texture = Glyph(text[i], lettersFont, numbersFont);
-        drawGlyph(texture, u * transform.scaleX, 0.0f);
+        drawQuad(Place(i, 0.0f, texture));
         if (static_cast<int64_t>(i) == caretIndex)
-            drawGlyph(CaretGlyph(numbersFont), u * transform.scaleX, -0.5f * transform.scaleY);
+            drawQuad(Place(i, -0.5f, CaretGlyph(numbersFont)));
     }
 }

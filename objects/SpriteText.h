@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// One quad of a laid-out text: its glyph (null draws an untextured block) and placement.
+struct GlyphQuad {
+    Texture* texture = nullptr;
+    Transform transform;
+};
+
 class SpriteText : public GameObj {
   public:
     std::vector<char> text;  // upper-cased
@@ -32,8 +38,16 @@ class SpriteText : public GameObj {
     void Init() override;
     void Draw(Camera* camera) override;
 
+    // The quads Draw makes, in draw order (each character, its caret right after it), before
+    // the camera is applied.
+    void Layout(std::vector<GlyphQuad>& out) const;
+
     // The glyph texture of a character, or null (drawn as an untextured block).
     static Texture* Glyph(char ch, const Animation* letters, const Animation* numbers);
     // The caret glyph (numbers frame 10), or null.
     static Texture* CaretGlyph(const Animation* numbers);
+
+  private:
+    // Glyph placement at index i, offset down by dy glyph heights.
+    GlyphQuad Place(size_t i, float dy, Texture* glyph) const;
 };
