@@ -1,11 +1,948 @@
 #include "menus/MainMenu.h"
 
-// Placeholder until the state is built.
+#include <cstdio>
+
+#include "app/FrameRateController.h"
+#include "app/GameStateManager.h"
+#include "app/Input.h"
+#include "app/Window.h"
+#include "graphics/Scene.h"
+#include "levels/LevelState.h"
+#include "menus/Achievements.h"
+#include "menus/HighScores.h"
+#include "menus/MenuEnv.h"
+#include "menus/SaveSlots.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "objects/RectangularEmitter.h"
+#include "objects/SpriteText.h"
+#include "resources/AssetCatalogue.h"
+#include "resources/ResourceManager.h"
+#include "resources/SoundSystem.h"
+
+using menus::Tween;
+
 namespace MainMenu {
-void Load() {}
-void Init() {}
-void Update() {}
-void Draw() {}
-void Free() {}
-void Unload() {}
+
+std::vector<Tween*> menuSlides;
+float staggerTime = 0.0f;
+bool staggerForward = true;
+std::vector<Tween*> slotSlides;
+Tween* slotPanelSlide = nullptr;
+Tween* howToPlaySlide = nullptr;
+Tween* creditsSlide = nullptr;
+Tween* highScoreSlide = nullptr;
+Tween* backSlide = nullptr;
+Tween* slotPlaySlide = nullptr;
+Tween* statsSlide = nullptr;
+Tween* deleteSlide = nullptr;
+bool highScorePageOpen = false;
+SaveSlot* chosenSlot = nullptr;
+bool nameEntryActive = false;
+std::string nameBuffer = "AAA";
+int32_t nameCaret = 0;
+uint32_t dialogGuardFrame = 0;
+menus::YesNoDialog exitDialog;
+menus::YesNoDialog deleteDialog;
+ChannelSlot* menuMusic = nullptr;
+bool fading = false;
+float fadeTime = 0.0f;
+uint32_t fadeFrom = 0xFFFFFFFF, fadeTo = 0;
+int32_t fadeTarget = 0;
+GameObj* menuPointer = nullptr;
+
+SaveSlot slots[3];
+std::vector<std::pair<std::string, SpriteText*>> slotTexts;
+std::vector<SpriteText*> highScoreRows;
+std::vector<std::string> achievementKeys;
+std::map<std::string, GameObj*> achievementPictures;
+
+GameObj* background = nullptr;
+SpriteText* nameText = nullptr;
+GameObj* playButton = nullptr;
+GameObj* howToPlayButton = nullptr;
+GameObj* creditsButton = nullptr;
+GameObj* highScoreButton = nullptr;
+GameObj* exitButton = nullptr;
+GameObj* soundToggle = nullptr;
+GameObj* screenToggle = nullptr;
+GameObj* statsButton = nullptr;
+GameObj* slotPlayButton = nullptr;
+GameObj* slotPanel = nullptr;
+GameObj* deleteButton = nullptr;
+GameObj* arrowKeysHint = nullptr;
+GameObj* backButton = nullptr;
+GameObj* howToPlayPage = nullptr;
+GameObj* creditsPage = nullptr;
+GameObj* achievementsPage = nullptr;
+SpriteText* statisticsTexts[5] = {};
+GameObj* highScoreChart = nullptr;
+GameObj* pageOverlay = nullptr;
+GameObj* achievementsOverlay = nullptr;
+
+namespace {
+
+constexpr float kSlideTime = 0.6f;
+constexpr uint32_t kFadeOutFrom = 0x00FFFFFF, kFadeOutTo = 0xFF000000;
+constexpr uint32_t kFadeInFrom = 0xFF000000, kFadeInTo = 0x00000000;
+constexpr float kCardWidth = 209.6f, kCardHeight = 379.2f;
+constexpr float kSlotX[3] = {-300.0f, 0.0f, 300.0f};
+constexpr float kSlotSlideDistance[3] = {600.0f, 1050.0f, 1500.0f};
+constexpr const char* kSlotFiles[3] = {"Save0", "Save1", "Save2"};
+constexpr const char* kAchievementFiles[3] = {"Achievements0", "Achievements1", "Achievements2"};
+constexpr uint32_t kSlotTextColour = 0xFF0000FF;
+constexpr float kPictureX = 75.0f, kPictureTop = 300.0f, kPictureSpacing = 98.0f * 1.1f;
+
+std::map<SpriteText*, Tween*> slotTextSlides;
+
+bool Clicked() {
+    return Input::MouseLeft() == 2;
+}
+
+void PlayClick() {
+    SoundSystem::PlayRandom(SoundGroups::Click, 1.0f);
+}
+
+void SetFrame(GameObj* obj, uint32_t frame) {
+    if (obj) obj->SetFrame(frame);
+}
+
+void Show(GameObj* obj, bool shown) {
+    if (obj) obj->visible = shown;
+}
+
+GameObj* Make(int32_t type, Vec2 position, int32_t depth, Vec2 size, const char* texture = nullptr,
+              const char* animation = nullptr) {
+    GameObj* obj =
+        ObjectManager::CreateObject(new GameObj(), type, position, depth, size, 0.0f,
+                                    texture ? ResourceManager::GetTexture(texture) : nullptr);
+    if (obj && animation) obj->SetAnimation(animation, false, false);
+    return obj;
+}
+
+SpriteText* MakeText(int32_t type, Vec2 position, int32_t depth, Vec2 size,
+                     const std::string& text = std::string()) {
+    SpriteText* t = ObjectManager::Create(new SpriteText(-1, text), type, position, depth, size);
+    return t;
+}
+
+// A stopped slide whose shown value is the object's present position; the object moves to
+// the hidden position at once.
+Tween* Slide(GameObj* obj, float hiddenX, float hiddenY) {
+    return new Tween(obj ? &obj->transform.x : nullptr, hiddenX, hiddenY, kSlideTime);
+}
+
+Tween* SlideBy(GameObj* obj, float dx, float dy) {
+    const float x = obj ? obj->transform.x : 0.0f, y = obj ? obj->transform.y : 0.0f;
+    return Slide(obj, x + dx, y + dy);
+}
+
+void Run(Tween* t, bool forward) {
+    if (t) t->Run(forward);
+}
+
+bool Forward(const Tween* t) {
+    return t && t->forward;
+}
+
+bool Visible(const GameObj* obj) {
+    return obj && obj->visible;
+}
+
+// A state change is already on its way: the menu keeps running, but the slot page no longer
+// takes choices (they would change the slot under the starting game).
+bool Leaving() {
+    return fading && fadeTarget != GameStateManager::current;
+}
+
+void StartMusic() {
+    menuMusic = SoundSystem::Play("MenuMusic", 1.0f);
+    if (menuMusic) SoundSystem::SetVolume(menuMusic, 0.3f);
+}
+
+void MainButtonsLeave() {
+    staggerTime = 0.0f;
+    staggerForward = false;
+}
+
+void ResetName() {
+    nameBuffer = "AAA";
+    nameCaret = 0;
+    nameEntryActive = false;
+    Show(nameText, false);
+}
+
+void HideAchievementsPage() {
+    Show(achievementsPage, false);
+    for (SpriteText* t : statisticsTexts)
+        Show(t, false);
+    for (auto& entry : achievementPictures)
+        Show(entry.second, false);
+}
+
+void ShowHighScoreRows(bool shown) {
+    for (SpriteText* row : highScoreRows)
+        Show(row, shown);
+}
+
+// High-score chart rows.
+void BuildHighScoreRows() {
+    if (menus::HighScores::table.empty()) menus::HighScores::LoadHighScores();
+    float y = 50.0f;
+    for (const menus::HighScoreEntry& e : menus::HighScores::table) {
+        SpriteText* name = MakeText(OBJ_HUD_SPRITE, Vec2{-500.0f, y}, 22, Vec2{20.0f, 28.0f});
+        SpriteText* score = MakeText(OBJ_HUD_SPRITE, Vec2{-340.0f, y}, 22, Vec2{20.0f, 28.0f});
+        if (name) name->SetText(e.name);
+        if (score) score->SetNumber(e.score);
+        for (SpriteText* t : {name, score}) {
+            Show(t, false);
+            highScoreRows.push_back(t);
+        }
+        y -= 28.0f;
+    }
+}
+
+void BuildAchievementPictures() {
+    for (const std::string& key : achievementKeys) {
+        GameObj* picture = Make(OBJ_HUD_SPRITE, Vec2{kPictureX, kPictureTop}, 29,
+                                Vec2{243.0f, 98.0f}, key.c_str());
+        Show(picture, false);
+        achievementPictures[key] = picture;
+    }
+}
+
+void FillAchievementsPage(const SaveSlot& slot) {
+    menus::Achievements::LoadAchievements(slot.achievementsFileName);
+    float y = kPictureTop;
+    for (const std::string& key : achievementKeys) {
+        GameObj* picture = achievementPictures[key];
+        if (!picture) continue;
+        picture->tinted = true;
+        picture->color = menus::Achievements::Get(key).gained ? 0xFFFFFFFF : 0xFF555555;
+        picture->transform.x = kPictureX;
+        picture->transform.y = y;
+        picture->visible = true;
+        y -= kPictureSpacing;
+    }
+    Show(achievementsPage, true);
+    ShowSlotStatistics(slot.fileName);
+}
+
+void ScrollAchievements() {
+    if (Input::wheel == 0 || achievementKeys.empty()) return;
+    GameObj* first = achievementPictures[achievementKeys.front()];
+    GameObj* last = achievementPictures[achievementKeys.back()];
+    if (!first || !last) return;
+    float dy = 0.0f;
+    if (Input::wheel > 0 && first->transform.y > 310.0f) dy = -50.0f;
+    if (Input::wheel < 0 && last->transform.y < -310.0f) dy = 50.0f;
+    if (dy == 0.0f) return;
+    for (auto& entry : achievementPictures)
+        if (entry.second) entry.second->transform.y += dy;
+}
+
+// ---- Slot page ----
+
+void AddSlotText(SaveSlot& slot, int index, Vec2 position, const std::string& text) {
+    SpriteText* t = MakeText(OBJ_HUD_SPRITE, position, 22, Vec2{18.0f, 31.0f}, text);
+    if (!t) return;
+    t->color = kSlotTextColour;
+    Tween* slide = SlideBy(t, -kSlotSlideDistance[index], 0.0f);
+    slotSlides.push_back(slide);
+    slotTextSlides[t] = slide;
+    slotTexts.emplace_back(slot.fileName, t);
+}
+
+void RefreshSlot(SaveSlot& slot, int index) {
+    using namespace menus::SaveSlots;
+    if (slot.statsButton) {
+        slot.statsButton->SetAnimation("more_stats", false, false);
+        slot.statsButton->visible = false;
+    }
+    if (slot.resumeButton) slot.resumeButton->SetAnimation("resume_newgame", false, false);
+    slot.exists = SlotFileExists(slot.fileName);
+    if (slot.exists) {
+        SetFrame(slot.resumeButton, ReadSlotGameOver(slot.fileName) ? 1 : 0);
+        if (slot.fileButton) slot.fileButton->SetAnimation("file_exist", true, false);
+    } else {
+        if (slot.fileButton) slot.fileButton->SetAnimation("file_no_exist", false, false);
+        Show(slot.resumeButton, false);
+    }
+    if (slot.playerName.empty()) return;
+    const float x = slot.homeX;
+    AddSlotText(slot, index, Vec2{x - kCardWidth / 4 + 33.0f, kCardHeight / 4 - 15.0f},
+                slot.playerName);
+    AddSlotText(slot, index, Vec2{x, -78.0f}, std::to_string(ReadSlotLevel(slot.fileName)));
+    AddSlotText(slot, index, Vec2{x, -158.0f}, std::to_string(ReadSlotCoins(slot.fileName)));
+}
+
+void BuildSlotPage() {
+    menus::SaveSlots::SelectSlot(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SaveSlot& s = slots[i];
+        s = SaveSlot{};
+        const float x = kSlotX[i];
+        s.homeX = x;
+        s.fileName = kSlotFiles[i];
+        s.achievementsFileName = kAchievementFiles[i];
+        s.fileButton = Make(OBJ_HUD_SPRITE, Vec2{x, 0.0f}, 10, Vec2{kCardWidth, kCardHeight});
+        s.statsButton = Make(OBJ_HUD_SPRITE, Vec2{x, -227.52f}, 10, Vec2{220.0f, 40.7f});
+        s.resumeButton = Make(OBJ_HUD_SPRITE, Vec2{x + 84.8f, 189.6f}, 11, Vec2{180.0f, 60.0f});
+        if (s.resumeButton) s.resumeButton->transform.angle = 20.0f;
+        s.playerName = menus::SaveSlots::ReadSlotName(s.fileName);
+        slotSlides.push_back(SlideBy(s.fileButton, -kSlotSlideDistance[i], 0.0f));
+        slotSlides.push_back(SlideBy(s.resumeButton, -kSlotSlideDistance[i], 0.0f));
+    }
+    for (int i = 0; i < 3; ++i)
+        RefreshSlot(slots[i], i);
+}
+
+void RemoveSlotTexts(const std::string& fileName) {
+    for (auto it = slotTexts.begin(); it != slotTexts.end();) {
+        if (it->first != fileName) {
+            ++it;
+            continue;
+        }
+        SpriteText* t = it->second;
+        auto slide = slotTextSlides.find(t);
+        if (slide != slotTextSlides.end()) {
+            for (auto s = slotSlides.begin(); s != slotSlides.end(); ++s)
+                if (*s == slide->second) {
+                    slotSlides.erase(s);
+                    break;
+                }
+            delete slide->second;
+            slotTextSlides.erase(slide);
+        }
+        ObjectManager::DestroyObject(t);
+        it = slotTexts.erase(it);
+    }
+}
+
+void ChooseSlots() {
+    for (SaveSlot& s : slots) {
+        GameObj* card = s.fileButton;
+        if (!card) continue;
+        if (card->animPlaying) {
+            card->animPlaying = false;
+            card->SetFrame(0);
+        }
+        if (!menus::IsPointerOver(card, 1.0f, 1.0f)) {
+            card->SetFrame(0);
+            card->hovered = false;
+            continue;
+        }
+        SetFrame(menuPointer, 1);
+        if (!card->hovered) {
+            card->SetFrame(1);
+            if (card->visible) SoundSystem::Play("Highlight_1", 0.1f);
+        }
+        card->hovered = true;
+        if (!Clicked()) continue;
+        chosenSlot = &s;
+        menus::SaveSlots::SelectSlot(s.fileName.c_str());
+        menus::SaveSlots::SelectAchievementsFile(s.achievementsFileName.c_str());
+        if (!menus::SaveSlots::SlotFileExists(s.fileName)) {
+            nameEntryActive = true;
+            if (nameText) {
+                nameText->transform.x = card->transform.x - card->transform.scaleX / 4 + 33.0f;
+                nameText->transform.y = card->transform.y + card->transform.scaleY / 4 - 15.0f;
+                nameText->transform.scaleX = 18.0f;
+                nameText->transform.scaleY = 31.0f;
+            }
+        } else {
+            nameEntryActive = false;
+            if (nameText) nameText->SetText("AAA");
+            Show(nameText, false);
+        }
+    }
+}
+
+void DeleteChosenSlot() {
+    SaveSlot& s = *chosenSlot;
+    chosenSlot = nullptr;
+    s.exists = false;
+    std::remove(menus::SavePath(s.fileName).c_str());
+    std::remove(menus::SavePath(s.achievementsFileName).c_str());
+    if (s.fileButton) {
+        s.fileButton->SetAnimation("file_no_exist", false, false);
+        s.fileButton->SetFrame(0);
+        s.fileButton->hovered = false;
+    }
+    SetFrame(deleteButton, 0);
+    Run(slotPlaySlide, false);
+    Run(statsSlide, false);
+    Run(deleteSlide, false);
+    RemoveSlotTexts(s.fileName);
+    deleteDialog.Close();
+    Show(s.statsButton, false);
+    Show(s.resumeButton, false);
+    s.playerName.clear();
+}
+
+void HandleDeleting() {
+    if (!chosenSlot || !chosenSlot->exists) return;
+    if (chosenSlot->fileButton) chosenSlot->fileButton->animPlaying = false;
+    if (!deleteDialog.open) {
+        if (menus::IsPointerOver(deleteButton, 1.0f, 1.0f)) {
+            SetFrame(menuPointer, 1);
+            if (Clicked()) deleteDialog.Open("DeleteConfirm");
+        }
+        return;
+    }
+    if (deleteDialog.closing) return;
+    const bool yesHit = deleteDialog.IsHit(deleteDialog.yesButton);
+    const bool noHit = deleteDialog.IsHit(deleteDialog.noButton);
+    SetFrame(deleteDialog.yesButton, yesHit ? 1 : 0);
+    SetFrame(deleteDialog.noButton, noHit ? 1 : 0);
+    if (!Clicked()) return;
+    if (yesHit) {
+        PlayClick();
+        DeleteChosenSlot();
+    } else if (noHit) {
+        PlayClick();
+        deleteDialog.Close();
+    }
+}
+
+// The three-letter name of an empty slot. Returns true when the name was confirmed.
+bool NameEntryStep() {
+    for (SaveSlot& s : slots)
+        if (s.fileButton) s.fileButton->animPlaying = false;
+    char& c = nameBuffer[static_cast<size_t>(nameCaret)];
+    if (Input::KeyState(Input::KEY_UP) == 2) c = (c == ' ' || c == 'Z') ? 'A' : c + 1;
+    if (Input::KeyState(Input::KEY_DOWN) == 2) c = (c == 'A') ? ' ' : (c == ' ' ? 'Z' : c - 1);
+    if (Input::KeyState(Input::KEY_RIGHT) == 2 && nameCaret < 2) ++nameCaret;
+    if (Input::KeyState(Input::KEY_LEFT) == 2 && nameCaret > 0) --nameCaret;
+    if (nameText) {
+        if (nameText->GetText() != nameBuffer) nameText->SetText(nameBuffer);
+        nameText->caretIndex = nameCaret;
+    }
+    const bool hit = menus::IsPointerOver(slotPlayButton, 0.63f, 0.63f);
+    if (hit) SetFrame(menuPointer, 1);
+    SetFrame(slotPlayButton, hit ? 1 : 0);
+    if (Input::KeyState(Input::KEY_ENTER) != 2 && !(hit && Clicked())) return false;
+    menus::SaveSlots::playerName = menus::SaveSlots::CleanPlayerName(nameBuffer);
+    SoundSystem::Play("StartPlaying", 1.0f);
+    GameStateManager::next = menus::SaveSlots::ReadSlotLevel(menus::SaveSlots::slotFile);
+    return true;
+}
+
+void ResumeChosenSlot() {
+    using namespace menus::SaveSlots;
+    playerName = ReadSlotName(slotFile);
+    GameStateManager::next = ReadSlotLevel(slotFile);
+}
+
+void SlotPageControls() {
+    if (!chosenSlot) {
+        Run(slotPlaySlide, false);
+        Show(arrowKeysHint, false);
+        return;
+    }
+    Run(slotPlaySlide, true);
+    if (chosenSlot->exists) {
+        Show(arrowKeysHint, false);
+        SetFrame(chosenSlot->fileButton, 1);
+        Run(deleteSlide, true);
+        Run(statsSlide, true);
+        if (Visible(achievementsPage)) return;
+        if (menus::IsPointerOver(slotPlayButton, 0.63f, 1.0f)) {
+            SetFrame(menuPointer, 1);
+            SetFrame(slotPlayButton, 1);
+            if (Clicked() && !Leaving()) ResumeChosenSlot();
+        } else {
+            SetFrame(slotPlayButton, 0);
+        }
+        return;
+    }
+    if (nameEntryActive && !Leaving()) {
+        Show(nameText, true);
+        Run(slotPlaySlide, true);
+        Run(statsSlide, false);
+        if (NameEntryStep()) nameEntryActive = false;
+    }
+    if (!nameEntryActive && !Forward(slotPanelSlide)) {
+        Run(slotPlaySlide, false);
+        Show(nameText, false);
+    }
+    Show(arrowKeysHint, true);
+    Run(deleteSlide, false);
+}
+
+// ---- Going back ----
+
+bool PageOpen() {
+    return Forward(slotPanelSlide) || Forward(howToPlaySlide) || Forward(creditsSlide) ||
+           highScorePageOpen;
+}
+
+void GoBack(bool escape) {
+    if (escape && exitDialog.open) {
+        exitDialog.Close();
+        return;
+    }
+    if (chosenSlot && Visible(achievementsPage)) {
+        HideAchievementsPage();
+        Run(slotPlaySlide, true);
+        Run(statsSlide, true);
+        Run(deleteSlide, true);
+        return;
+    }
+    if (chosenSlot) {
+        SetFrame(chosenSlot->fileButton, 0);
+        chosenSlot = nullptr;
+        Run(slotPlaySlide, false);
+        Run(statsSlide, false);
+        Run(deleteSlide, false);
+        if (nameEntryActive) {
+            ResetName();
+            PlayClick();
+        }
+        return;
+    }
+    if (Forward(slotPanelSlide) && nameEntryActive) {
+        ResetName();
+        if (!escape) {
+            Run(slotPlaySlide, false);
+            Run(statsSlide, false);
+            PlayClick();
+        }
+        return;
+    }
+    if (Visible(achievementsPage)) {
+        HideAchievementsPage();
+        return;
+    }
+    if (escape && playButton && playButton->transform.x >= -450.0f) {
+        exitDialog.Open("ExitWindow");
+        return;
+    }
+    ShowHighScoreRows(false);
+    staggerTime = 0.0f;
+    staggerForward = true;
+    Show(pageOverlay, false);
+    Run(creditsSlide, false);
+    Run(howToPlaySlide, false);
+    Run(backSlide, false);
+    Run(slotPanelSlide, false);
+    Run(highScoreSlide, false);
+    if (!escape) {
+        Run(slotPlaySlide, false);
+        Run(statsSlide, false);
+    }
+    highScorePageOpen = false;
+    for (auto& entry : achievementPictures)
+        Show(entry.second, false);
+    ResetName();
+    SetFrame(deleteButton, 0);
+    if (!escape) PlayClick();
+}
+
+GameObj* ButtonOfType(int32_t type) {
+    switch (type) {
+    case OBJ_SOUND_TOGGLE:
+        return soundToggle;
+    case OBJ_SCREEN_MODE_TOGGLE:
+        return screenToggle;
+    case OBJ_PLAY_BUTTON:
+        return playButton;
+    case OBJ_HOW_TO_PLAY_BUTTON:
+        return howToPlayButton;
+    case OBJ_CREDITS_BUTTON:
+        return creditsButton;
+    case OBJ_HIGH_SCORE_BUTTON:
+        return highScoreButton;
+    case OBJ_EXIT_BUTTON:
+        return exitButton;
+    case OBJ_BACK_BUTTON:
+        return backButton;
+    case OBJ_DELETE_BUTTON:
+        return deleteButton;
+    default:
+        return ObjectManager::FindObjectByType(type);
+    }
+}
+
+uint32_t exitDialogHandledFrame = UINT32_MAX;
+
+// The exit question's buttons take a click once per frame, however many menu buttons lie
+// under the dialog.
+void HandleExitDialogButtons() {
+    if (exitDialog.closing || exitDialogHandledFrame == FrameRateController::frameCount) return;
+    exitDialogHandledFrame = FrameRateController::frameCount;
+    const bool yesHit = exitDialog.IsHit(exitDialog.yesButton);
+    const bool noHit = exitDialog.IsHit(exitDialog.noButton);
+    SetFrame(exitDialog.yesButton, yesHit ? 1 : 0);
+    SetFrame(exitDialog.noButton, noHit ? 1 : 0);
+    if (!Clicked()) return;
+    if (yesHit) {
+        PlayClick();
+        GameStateManager::next = GS_QUIT;
+    } else if (noHit) {
+        PlayClick();
+        exitDialog.Close();
+        dialogGuardFrame = FrameRateController::frameCount;
+    }
+}
+
+bool SubPageClosed() {
+    return !Forward(howToPlaySlide) && !Forward(creditsSlide) && !Forward(slotPanelSlide) &&
+           !highScorePageOpen;
+}
+
+void ClickButton(int32_t type, GameObj* button) {
+    switch (type) {
+    case OBJ_SOUND_TOGGLE:
+        SoundSystem::soundEnabled = !SoundSystem::soundEnabled;
+        button->SetAnimation(SoundSystem::soundEnabled ? "sound_yes" : "sound_no", false, false);
+        break;
+    case OBJ_SCREEN_MODE_TOGGLE:
+        Window::SetFullscreen(!Window::fullscreen);
+        button->SetAnimation(Window::fullscreen ? "windowed" : "fullscreen", false, false);
+        break;
+    case OBJ_PLAY_BUTTON:
+        if (Forward(howToPlaySlide) || Forward(creditsSlide) || highScorePageOpen ||
+            !button->visible)
+            break;
+        Show(pageOverlay, true);
+        Run(slotPanelSlide, true);
+        MainButtonsLeave();
+        Run(backSlide, true);
+        highScorePageOpen = false;
+        PlayClick();
+        break;
+    case OBJ_HOW_TO_PLAY_BUTTON:
+    case OBJ_CREDITS_BUTTON:
+        if (!SubPageClosed()) break;
+        Show(pageOverlay, true);
+        Run(type == OBJ_HOW_TO_PLAY_BUTTON ? howToPlaySlide : creditsSlide, true);
+        MainButtonsLeave();
+        Run(backSlide, true);
+        highScorePageOpen = false;
+        PlayClick();
+        break;
+    case OBJ_HIGH_SCORE_BUTTON:
+        if (!SubPageClosed()) break;
+        Show(pageOverlay, true);
+        ShowHighScoreRows(true);
+        highScorePageOpen = true;
+        MainButtonsLeave();
+        Run(highScoreSlide, true);
+        Run(backSlide, true);
+        PlayClick();
+        break;
+    case OBJ_EXIT_BUTTON:
+        if (!SubPageClosed()) break;
+        exitDialog.Open("ExitWindow");
+        PlayClick();
+        break;
+    case OBJ_BACK_BUTTON:
+        if (PageOpen()) GoBack(false);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void HandleMenuButton(int32_t type) {
+    if (dialogGuardFrame == FrameRateController::frameCount) return;
+    GameObj* button = ButtonOfType(type);
+    if (!button) return;
+    if (exitDialog.open) {
+        button->SetFrame(0);
+        button->hovered = false;
+        HandleExitDialogButtons();
+        return;
+    }
+    if (!menus::IsPointerOver(button, 0.63f, 1.0f)) {
+        button->SetFrame(0);
+        button->hovered = false;
+        return;
+    }
+    if (button->visible) SetFrame(menuPointer, 1);
+    if (!button->hovered) {
+        button->SetFrame(1);
+        if (button->visible) SoundSystem::Play("Highlight_1", 0.1f);
+    }
+    button->hovered = true;
+    if (Clicked()) ClickButton(type, button);
+}
+
+void StepMenuSlides() {
+    const float dt = menus::FrameDt();
+    staggerTime += dt;
+    const size_t k = static_cast<size_t>(staggerTime / 0.06f);
+    if (k < menuSlides.size()) menuSlides[k]->Run(staggerForward);
+    for (Tween* t : menuSlides)
+        t->Step(dt);
+    for (Tween* t : slotSlides)
+        t->Step(dt);
+    for (Tween* t : {backSlide, slotPlaySlide, statsSlide, deleteSlide, howToPlaySlide,
+                     creditsSlide, highScoreSlide})
+        if (t) t->Step(dt);
+}
+
+void ShowSlotStatistics(const std::string& fileName) {
+    menus::SlotStatistics stats;
+    if (!menus::ReadSlotStatistics(fileName, stats)) return;
+    const int32_t values[5] = {static_cast<int32_t>(stats.total), static_cast<int32_t>(stats.games),
+                               stats.best, stats.averageWhole, stats.averageThousandths};
+    for (int i = 0; i < 5; ++i) {
+        if (!statisticsTexts[i]) continue;
+        statisticsTexts[i]->SetNumber(values[i]);
+        statisticsTexts[i]->visible = true;
+    }
+}
+
+void Load() {
+    LevelState::Load();
+}
+
+void Init() {
+    staggerTime = 0.0f;
+    staggerForward = true;
+    chosenSlot = nullptr;
+    dialogGuardFrame = 0;
+    exitDialogHandledFrame = UINT32_MAX;
+    exitDialog.Clear();
+    deleteDialog.Clear();
+    highScorePageOpen = false;
+
+    fadeTime = 0.0f;
+    fading = true;
+    fadeTarget = GameStateManager::current;
+    fadeFrom = 0xFFFFFFFF;
+    fadeTo = 0;
+
+    if (!menuMusic && SoundSystem::soundEnabled) StartMusic();
+
+    achievementKeys = menus::Achievements::TemplateKeys();
+    Scene::Init();
+    LevelState::EnsureDefaultMesh();
+
+    BuildHighScoreRows();
+    BuildAchievementPictures();
+    BuildSlotPage();
+
+    nameBuffer = "AAA";
+    nameCaret = 0;
+    nameEntryActive = false;
+
+    const Vec2 screen{1366.0f, 768.0f};
+    background = Make(OBJ_BACKGROUND, Vec2{0.0f, 0.0f}, -5, screen);
+    if (background) {
+        background->SetAnimation("Insert_coin", true, true);
+        background->animSpeed = 0.03f;
+    }
+    nameText = MakeText(OBJ_HUD_SPRITE, Vec2{0.0f, 200.0f}, 25, Vec2{50.0f, 120.0f}, "AAA");
+    if (nameText) {
+        nameText->color = 0xFF000000;
+        nameText->visible = false;
+    }
+    playButton =
+        Make(OBJ_PLAY_BUTTON, Vec2{-350.0f, 80.0f}, 20, Vec2{400.0f, 74.0f}, nullptr, "play_butt");
+    howToPlayButton = Make(OBJ_HOW_TO_PLAY_BUTTON, Vec2{-350.0f, -20.0f}, 20, Vec2{400.0f, 74.0f},
+                           nullptr, "htp_butt");
+    creditsButton = Make(OBJ_CREDITS_BUTTON, Vec2{-350.0f, -120.0f}, 20, Vec2{400.0f, 74.0f},
+                         nullptr, "credits_butt");
+    highScoreButton = Make(OBJ_HIGH_SCORE_BUTTON, Vec2{-350.0f, -220.0f}, 20, Vec2{400.0f, 74.0f},
+                           nullptr, "achievement_butt");
+    exitButton = Make(OBJ_EXIT_BUTTON, Vec2{-535.0f, -335.0f}, 20, Vec2{300.0f, 55.5f}, nullptr,
+                      "exit_butt");
+    for (GameObj* b : {playButton, howToPlayButton, creditsButton, highScoreButton, exitButton})
+        menuSlides.push_back(SlideBy(b, -500.0f, 0.0f));
+    soundToggle = Make(OBJ_SOUND_TOGGLE, Vec2{600.0f, 350.0f}, 35, Vec2{64.0f, 64.0f}, nullptr,
+                       SoundSystem::soundEnabled ? "sound_yes" : "sound_no");
+    screenToggle = Make(OBJ_SCREEN_MODE_TOGGLE, Vec2{500.0f, 350.0f}, 35, Vec2{128.0f, 64.0f},
+                        nullptr, Window::fullscreen ? "windowed" : "fullscreen");
+    statsButton =
+        Make(OBJ_HUD_SPRITE, Vec2{535.0f, -250.0f}, 26, Vec2{300.0f, 55.5f}, nullptr, "more_stats");
+    statsSlide = SlideBy(statsButton, 400.0f, 0.0f);
+    slotPlayButton =
+        Make(OBJ_HUD_SPRITE, Vec2{535.0f, -175.0f}, 24, Vec2{300.0f, 55.5f}, nullptr, "play_butt");
+    slotPlaySlide = SlideBy(slotPlayButton, 400.0f, 0.0f);
+    slotPanel = Make(OBJ_SLOT_PANEL, Vec2{8.0f, 30.0f}, 23, Vec2{1000.0f, 768.0f}, "ChooseCpu");
+    slotPanelSlide = SlideBy(slotPanel, 0.0f, 900.0f);
+    slotSlides.insert(slotSlides.begin(), slotPanelSlide);
+    deleteButton = Make(OBJ_DELETE_BUTTON, Vec2{-535.0f, -325.0f}, 28, Vec2{300.0f, 55.5f}, nullptr,
+                        "delete_file");
+    deleteSlide = SlideBy(deleteButton, -400.0f, 0.0f);
+    arrowKeysHint =
+        Make(OBJ_HUD_SPRITE, Vec2{0.0f, -265.0f}, 28, Vec2{280.0f, 60.8f}, "UseArrowKeys");
+    Show(arrowKeysHint, false);
+    backButton =
+        Make(OBJ_BACK_BUTTON, Vec2{535.0f, -325.0f}, 28, Vec2{300.0f, 55.5f}, "Exit", "back_butt");
+    backSlide = Slide(backButton, 935.0f, -325.0f);
+    howToPlayPage =
+        Make(OBJ_HOW_TO_PLAY_PAGE, Vec2{-350.0f, -110.0f}, 23, Vec2{354.4f, 458.4f}, "HTPPage");
+    howToPlaySlide = Slide(howToPlayPage, -350.0f, -680.0f);
+    creditsPage =
+        Make(OBJ_CREDITS_PAGE, Vec2{-350.0f, -100.0f}, 23, Vec2{200.0f, 487.0f}, "CreditsPage");
+    creditsSlide = Slide(creditsPage, -350.0f, -680.0f);
+    achievementsPage = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 28, screen, "More_achi");
+    Show(achievementsPage, false);
+    const Vec2 statPositions[5] = {{-335.0f, 40.0f},
+                                   {-335.0f, 155.0f},
+                                   {-335.0f, -178.0f},
+                                   {-364.0f, -66.0f},
+                                   {-335.2f, -66.0f}};
+    for (int i = 0; i < 5; ++i)
+        statisticsTexts[i] = MakeText(OBJ_HUD_SPRITE, statPositions[i], 30, Vec2{28.8f, 49.6f});
+    highScoreChart =
+        Make(OBJ_HUD_SPRITE, Vec2{-390.0f, -68.0f}, 27, Vec2{300.0f, 300.0f}, "Highscores_chart");
+    highScoreSlide = SlideBy(highScoreChart, 0.0f, -500.0f);
+    menuPointer = Make(OBJ_CURSOR, Vec2{0.0f, 0.0f}, 1000, Vec2{60.0f, 60.0f}, nullptr, "cursor");
+    if (menuPointer) {
+        menuPointer->color = 0xFF000000;
+        menuPointer->SetFrame(0);
+    }
+    pageOverlay = Make(OBJ_PAGE_OVERLAY, Vec2{0.0f, 0.0f}, 20, screen, "ThePixel");
+    Show(pageOverlay, false);
+    achievementsOverlay = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 27, screen, "ThePixel");
+    Show(achievementsOverlay, false);
+
+    for (Tween* t : slotSlides)
+        t->Run(false);
+}
+
+void Update() {
+    if (menuPointer) {
+        menuPointer->transform.x = Input::mouseX;
+        menuPointer->transform.y = Input::mouseY - 2.0f;
+        menuPointer->SetFrame(0);
+    }
+    Input::clipCursor = false;
+    exitDialog.Update();
+    if (!(fading && fadeTime <= 1.0f)) StepMenuSlides();
+
+    const bool pageForward = Forward(slotPanelSlide);
+    for (Tween* t : slotSlides)
+        t->Run(pageForward);
+    for (SaveSlot& s : slots) {
+        Show(s.statsButton, false);
+        Show(s.resumeButton, pageForward && !s.playerName.empty());
+    }
+    for (auto& entry : slotTexts)
+        Show(entry.second, pageForward);
+
+    if (Input::KeyState(Input::KEY_H) == 2) {
+        GameObj* burst = ObjectManager::CreateObject(new RectangularEmitter(), OBJ_HUD_EMITTER,
+                                                     Vec2{0.0f, 0.0f}, 50, Vec2{1.0f, 1.0f});
+        if (burst) burst->color = 0xFFFFFFFF;
+    }
+
+    if (!menuMusic) {
+        if (SoundSystem::soundEnabled) StartMusic();
+    } else if (!SoundSystem::soundEnabled) {
+        SoundSystem::Stop(menuMusic);
+        menuMusic = nullptr;
+    } else if (!SoundSystem::IsPlaying(menuMusic)) {
+        StartMusic();
+    }
+
+    if (pageForward && !Visible(achievementsPage)) {
+        HandleMenuButton(OBJ_DELETE_BUTTON);
+        if (!Leaving()) {
+            if (!deleteDialog.open) ChooseSlots();
+            HandleDeleting();
+        }
+        deleteDialog.Update();
+        if (deleteDialog.open) return;
+        if (chosenSlot) {
+            if (exitDialog.IsHit(statsButton)) {
+                SetFrame(statsButton, 1);
+                if (Clicked()) FillAchievementsPage(*chosenSlot);
+            } else {
+                SetFrame(statsButton, 0);
+            }
+        }
+    }
+    Show(achievementsOverlay, Visible(achievementsPage));
+
+    if (Input::KeyState(Input::KEY_ESCAPE) == 2) GoBack(true);
+
+    SlotPageControls();
+
+    if (pageForward && !achievementKeys.empty() &&
+        Visible(achievementPictures[achievementKeys.front()]))
+        ScrollAchievements();
+
+    if (Visible(backButton)) HandleMenuButton(OBJ_BACK_BUTTON);
+    ObjectManager::UpdateObjects();
+    for (int32_t type :
+         {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON, OBJ_HIGH_SCORE_BUTTON,
+          OBJ_EXIT_BUTTON, OBJ_SOUND_TOGGLE, OBJ_SCREEN_MODE_TOGGLE})
+        HandleMenuButton(type);
+
+    if (GameStateManager::next != GameStateManager::current) {
+        fadeTarget = GameStateManager::next;
+        GameStateManager::next = GameStateManager::current;
+        fading = true;
+    }
+    if (slotTexts.empty()) Run(deleteSlide, false);
+}
+
+void Draw() {
+    Scene::Draw();
+    if (!fading) return;
+    fadeTime += menus::FrameDt();
+    Scene::ScreenFade(fadeFrom, fadeTo, fadeTime);
+    if (fadeTime < 2.0f) return;
+    fadeTime = 0.0f;
+    GameStateManager::next = fadeTarget;
+    fading = false;
+    if (fadeFrom == kFadeOutFrom) {
+        fadeFrom = kFadeInFrom;
+        fadeTo = kFadeInTo;
+    } else {
+        fadeFrom = kFadeOutFrom;
+        fadeTo = kFadeOutTo;
+    }
+}
+
+void Free() {
+    for (Tween* t : menuSlides)
+        delete t;
+    for (Tween* t : slotSlides)
+        delete t; // includes the slot panel's and the texts' slides
+    for (Tween* t : {howToPlaySlide, creditsSlide, highScoreSlide, backSlide, slotPlaySlide,
+                     statsSlide, deleteSlide})
+        delete t;
+    menuSlides.clear();
+    slotSlides.clear();
+    slotTextSlides.clear();
+    slotPanelSlide = howToPlaySlide = creditsSlide = highScoreSlide = backSlide = nullptr;
+    slotPlaySlide = statsSlide = deleteSlide = nullptr;
+    exitDialog.Clear();
+    deleteDialog.Clear();
+    background = playButton = howToPlayButton = creditsButton = highScoreButton = nullptr;
+    exitButton = soundToggle = screenToggle = statsButton = slotPlayButton = nullptr;
+    slotPanel = deleteButton = arrowKeysHint = backButton = howToPlayPage = nullptr;
+    creditsPage = achievementsPage = highScoreChart = pageOverlay = nullptr;
+    achievementsOverlay = menuPointer = nullptr;
+    nameText = nullptr;
+    for (SpriteText*& t : statisticsTexts)
+        t = nullptr;
+    chosenSlot = nullptr;
+    ObjectManager::DestroyAllObjects();
+    Scene::Clear();
+    for (SaveSlot& s : slots)
+        s = SaveSlot{};
+    slotTexts.clear();
+    highScoreRows.clear();
+    achievementPictures.clear();
+}
+
+void Unload() {
+    if (menuMusic) SoundSystem::Stop(menuMusic);
+    menuMusic = nullptr;
+    ObjectManager::DestroyAllObjects();
+    Scene::Clear();
+    achievementKeys.clear();
+    menuSlides.clear();
+}
+
 } // namespace MainMenu
