@@ -11,9 +11,9 @@
 // The tool needs only the catalogue's tables, so it can also be compiled on its own while the
 // rest of the core library is being worked on:
 //
-//   g++ -std=c++17 -I. tools/catalogue/main.cpp resources/AssetCatalogueData.cpp \
-//       resources/AssetPaths.cpp resources/AnimationFile.cpp levels/TextReaders.cpp \
-//       -o /tmp/pennywick_catalogue
+//   g++ -std=c++17 -I. -o /tmp/pennywick_catalogue tools/catalogue/main.cpp
+//       resources/AssetCatalogueData.cpp resources/AssetPaths.cpp resources/AnimationFile.cpp
+//       levels/TextReaders.cpp
 #include "resources/AnimationFile.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/AssetPaths.h"

@@ -1,0 +1,236 @@
+#include "ResourceTestSupport.h"
+
+#include "app/GameRandom.h"
+#include "resources/SoundSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace {
+
+using restest::LogCapture;
+using restest::ScratchRoot;
+
+// A mono 16-bit PCM WAV file of a quiet tone.
+std::string ToneWav(int milliseconds) {
+    const uint32_t rate = 22050;
+    const uint32_t samples = rate * static_cast<uint32_t>(milliseconds) / 1000;
+    std::string wav;
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](uint16_t v) {
+        wav += static_cast<char>(v & 0xFF);
+        wav += static_cast<char>(v >> 8);
+    };
+    wav += "RIFF";
+    put32(36 + samples * 2);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i)
+        put16(static_cast<uint16_t>(static_cast<int16_t>((i / 25) % 2 ? 2000 : -2000)));
+    return wav;
+}
+
+// The sound system on SDL_mixer's "dummy" output, which mixes in real time without a device.
+class SoundSystemTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SoundSystem::Reset();
+        root.Write("assets/sounds/Menu/Click.wav", ToneWav(40));
+        root.Write("assets/sounds/Long.wav", ToneWav(3000));
+        ASSERT_TRUE(SoundSystem::Init());
+        ASSERT_NE(SoundSystem::LoadSound("Menu\\Click.wav", "Click", false), nullptr);
+        ASSERT_NE(SoundSystem::LoadSound("Long.wav", "Long", false), nullptr);
+    }
+    void TearDown() override { SoundSystem::Reset(); }
+    ScratchRoot root;
+    LogCapture log;
+};
+
+TEST_F(SoundSystemTest, PoolStartsFullInArrayOrder) {
+    ASSERT_EQ(SoundSystem::poolSize, 100);
+    ASSERT_EQ(SoundSystem::freeSlots.size(), 100u);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(SoundSystem::freeSlots[i], &SoundSystem::slots[i]);
+    EXPECT_EQ(SoundSystem::loadedCount, 2);
+}
+
+TEST_F(SoundSystemTest, LoadingKeepsOneRecordPerKeyAndWarnsOnMissingFiles) {
+    SoundRecord* click =
+        SoundSystem::sounds.count("Click") ? &SoundSystem::sounds["Click"] : nullptr;
+    EXPECT_EQ(SoundSystem::LoadSound("Menu\\Click.wav", "Click", false), click);
+    EXPECT_EQ(click->file, "Menu\\Click.wav");
+    EXPECT_EQ(SoundSystem::LoadSound("Nope.mp3", "Nope", false), nullptr);
+    EXPECT_EQ(LogCapture::lines().back(), "WARNING!! Failed to load the sound: Nope.mp3");
+    EXPECT_EQ(SoundSystem::sounds.count("Nope"), 0u);
+    EXPECT_EQ(SoundSystem::loadedCount, 2);
+    EXPECT_EQ(SoundSystem::LoadSound("Nope.mp3", "Nope", true), nullptr);
+    ASSERT_EQ(SoundSystem::soundQueue.size(), 1u);
+    EXPECT_EQ(SoundSystem::soundQueue[0].key, "Nope");
+}
+
+TEST_F(SoundSystemTest, LoadsMp3) {
+    std::ifstream in(std::string(PENNYWICK_SOURCE_DIR) + "/tests/fixtures/resources/tone.mp3",
+                     std::ios::binary);
+    root.Write("assets/sounds/Machine/tone.mp3",
+               std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_NE(SoundSystem::LoadSound("Machine\\tone.mp3", "Tone", false), nullptr);
+    ChannelSlot* slot = SoundSystem::Play("Tone", 1.0f);
+    ASSERT_NE(slot, nullptr);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(slot));
+}
+
+TEST_F(SoundSystemTest, HundredAndOnePlaysInAFrameGiveHundredSlots) {
+    int played = 0;
+    for (int i = 0; i < 101; ++i) {
+        ChannelSlot* slot = SoundSystem::Play("Long", 0.5f);
+        if (i < 100) {
+            ASSERT_NE(slot, nullptr) << i;
+            EXPECT_TRUE(slot->channel) << i;
+            ++played;
+        } else {
+            EXPECT_EQ(slot, nullptr);
+        }
+    }
+    EXPECT_EQ(played, 100);
+    EXPECT_TRUE(SoundSystem::freeSlots.empty());
+    EXPECT_EQ(SoundSystem::activeSlots.size(), 100u);
+    EXPECT_EQ(SoundSystem::startingSlots.size(), 100u);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::startingSlots.empty());
+    EXPECT_EQ(SoundSystem::activeSlots.size(), 100u); // all still playing
+}
+
+TEST_F(SoundSystemTest, StoppedSlotIsTheNextOneHandedOut) {
+    ChannelSlot* a = SoundSystem::Play("Long", 1.0f);
+    ChannelSlot* b = SoundSystem::Play("Long", 1.0f);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a, &SoundSystem::slots[99]); // the last free slot goes first
+    SoundSystem::Update();
+    SoundSystem::Stop(a);
+    EXPECT_FALSE(SoundSystem::IsPlaying(a));
+    EXPECT_TRUE(SoundSystem::IsPlaying(b));
+    EXPECT_EQ(SoundSystem::Play("Click", 1.0f), a);
+
+    // Stopping a slot twice does not free it twice.
+    SoundSystem::Stop(b);
+    SoundSystem::Stop(b);
+    std::size_t free = SoundSystem::freeSlots.size();
+    EXPECT_EQ(free, 99u);
+    EXPECT_EQ(std::count(SoundSystem::freeSlots.begin(), SoundSystem::freeSlots.end(), b), 1);
+}
+
+TEST_F(SoundSystemTest, VolumeIsClampedToZeroOne) {
+    const std::pair<float, float> cases[] = {{1.7f, 1.0f}, {-0.2f, 0.0f}, {0.4f, 0.4f}};
+    for (const auto& c : cases) {
+        ChannelSlot* slot = SoundSystem::Play("Click", c.first);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_FLOAT_EQ(slot->volume, c.second);
+        SoundSystem::SetVolume(slot, c.first);
+        EXPECT_FLOAT_EQ(slot->volume, c.second);
+    }
+}
+
+TEST_F(SoundSystemTest, UnknownKeyOrSoundOffPlaysNothing) {
+    EXPECT_EQ(SoundSystem::Play("NoSuchKey", 1.0f), nullptr);
+    EXPECT_EQ(SoundSystem::freeSlots.size(), 100u);
+    EXPECT_TRUE(SoundSystem::activeSlots.empty());
+    EXPECT_TRUE(SoundSystem::startingSlots.empty());
+    SoundSystem::soundEnabled = false;
+    EXPECT_EQ(SoundSystem::Play("Click", 1.0f), nullptr);
+    EXPECT_EQ(SoundSystem::PlayRandom({"Click", "Long"}, 1.0f), nullptr);
+    EXPECT_EQ(SoundSystem::freeSlots.size(), 100u);
+}
+
+TEST_F(SoundSystemTest, SoundEndsAndItsSlotIsFreed) {
+    ChannelSlot* slot = SoundSystem::Play("Click", 1.0f);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(SoundSystem::IsPlaying(slot)); // paused until the next update, but alive
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(slot));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (SoundSystem::IsPlaying(slot) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(SoundSystem::IsPlaying(slot));
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::activeSlots.empty());
+    EXPECT_EQ(SoundSystem::freeSlots.size(), 100u);
+    EXPECT_EQ(SoundSystem::freeSlots.back(), slot);
+}
+
+TEST_F(SoundSystemTest, OldChannelOfAReusedSlotDoesNotControlTheNewSound) {
+    ChannelSlot* slot = SoundSystem::Play("Long", 1.0f);
+    ASSERT_NE(slot, nullptr);
+    platform::AudioChannel old = slot->channel;
+    SoundSystem::Stop(slot);
+    ASSERT_EQ(SoundSystem::Play("Long", 1.0f), slot);
+    SoundSystem::Update();
+    EXPECT_FALSE(platform::AudioChannelIsPlaying(old));
+    platform::AudioChannelStop(old);
+    EXPECT_TRUE(SoundSystem::IsPlaying(slot));
+}
+
+TEST_F(SoundSystemTest, PlayRandomReseedsButDrawsOnlyForSeveralKeys) {
+    std::vector<int> sequence; // what the generator gives after seeding with 5000
+    std::srand(5000);
+    for (int i = 0; i < 21; ++i)
+        sequence.push_back(std::rand());
+
+    GameRandom::Reset();
+    GameRandom::SetClock([] { return 5000.75; });
+    ASSERT_NE(SoundSystem::PlayRandom({"Click"}, 1.0f), nullptr); // reseeds, draws nothing
+    EXPECT_EQ(std::rand(), sequence[0]);
+
+    // Still the same second: no reseed, each pick takes the next draw.
+    const std::vector<std::string> keys = {"Click", "Missing", "Long"};
+    for (int i = 1; i < 21; ++i) {
+        const std::string& expected = keys[(sequence[i] % 32768) % keys.size()];
+        EXPECT_EQ(SoundSystem::PlayRandom(keys, 1.0f) == nullptr, expected == "Missing") << i;
+        SoundSystem::Update();
+    }
+    EXPECT_EQ(SoundSystem::PlayRandom({}, 1.0f), nullptr);
+    GameRandom::Reset();
+}
+
+TEST(SoundSystemSilent, NoDeviceMeansSilenceNotFailure) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SoundSystem::Reset();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(SoundSystem::Init());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(SoundSystem::system, nullptr);
+    EXPECT_EQ(SoundSystem::LoadSound("Menu/Click.wav", "Click", true), nullptr);
+    EXPECT_TRUE(SoundSystem::soundQueue.empty());
+    EXPECT_EQ(SoundSystem::LoadSound("Menu/Click.wav", "Click", false), nullptr);
+    EXPECT_EQ(SoundSystem::Play("Click", 1.0f), nullptr);
+    EXPECT_EQ(SoundSystem::PlayRandom({"Click"}, 1.0f), nullptr);
+    SoundSystem::SetVolume(nullptr, 1.0f);
+    SoundSystem::Stop(nullptr);
+    EXPECT_FALSE(SoundSystem::IsPlaying(nullptr));
+    SoundSystem::Update();
+    SoundSystem::Shutdown();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundSystem::Reset();
+}
+
+} // namespace
