@@ -1,0 +1,488 @@
+// Rules of the graphics subsystem that need no window: GL calls go to recording stand-ins.
+#include "graphics/Camera.h"
+#include "graphics/ColourLerp.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Light.h"
+#include "graphics/Mesh.h"
+#include "graphics/Program.h"
+#include "graphics/Renderer.h"
+#include "graphics/Scene.h"
+#include "graphics/Shader.h"
+#include "graphics/Texture.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "objects/SpriteLayer.h"
+
+#include "graphics/FakeGL.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stb_image_write.h>
+
+using fakegl::logLines;
+using fakegl::record;
+
+namespace {
+
+int CountLines(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : logLines())
+        if (line == text) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(ColourLerp, BlendsEachChannelTruncatingAndClampingT) {
+    struct Case {
+        uint32_t from, to;
+        float t;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {0x00000000, 0xFF000000, 0.5f, 0x7F000000}, // 127.5 truncates to 127
+        {0xFF000000, 0x00000000, 0.5f, 0x7F000000}, // falling channel truncates too
+        {0x10203040, 0x50607080, 0.25f, 0x20304050},
+        {0x12345678, 0x9ABCDEF0, 0.0f, 0x12345678},
+        {0x12345678, 0x9ABCDEF0, 1.0f, 0x9ABCDEF0},
+        {0x12345678, 0x9ABCDEF0, -3.0f, 0x12345678}, // t clamped to 0..1
+        {0x12345678, 0x9ABCDEF0, 7.0f, 0x9ABCDEF0},
+        {0xFFFFFFFF, 0x00FF00FF, 0.5f, 0x7FFF7FFF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColourLerp(c.from, c.to, c.t), c.expected)
+            << std::hex << c.from << " -> " << c.to << " at " << c.t;
+}
+
+TEST(Renderer, BlendModeCacheSkipsRepeatsAndInvalidModesChangeNothing) {
+    fakegl::Session gl;
+    Renderer::blendMode = 3; // as before Init
+
+    Renderer::setBlendMode(1);
+    Renderer::setBlendMode(1);
+    EXPECT_EQ(record().blendFuncCalls, 1);
+    EXPECT_EQ(record().lastSrc, GLenum(GL_SRC_ALPHA));
+    EXPECT_EQ(record().lastDst, GLenum(GL_ONE));
+
+    Renderer::setBlendMode(0);
+    EXPECT_EQ(record().blendFuncCalls, 2);
+    Renderer::setBlendMode(5);
+    EXPECT_EQ(record().blendFuncCalls, 2);
+    EXPECT_EQ(CountLines("ERROR Renderer::setBlendMode: the input blend mode is not valid"), 1);
+    // Normal blending was in effect before the invalid mode, yet it is applied again.
+    Renderer::setBlendMode(0);
+    EXPECT_EQ(record().blendFuncCalls, 3);
+    EXPECT_EQ(record().lastSrc, GLenum(GL_SRC_ALPHA));
+    EXPECT_EQ(record().lastDst, GLenum(GL_ONE_MINUS_SRC_ALPHA));
+
+    Renderer::setBlendMode(2);
+    EXPECT_EQ(record().lastSrc, GLenum(GL_DST_COLOR));
+    EXPECT_EQ(record().lastDst, GLenum(GL_ZERO));
+}
+
+TEST(Renderer, ProjectionIsUploadedOnEveryProgramSwitch) {
+    fakegl::Session gl;
+    Renderer::Init(1920, 1080);
+    // The projection maps the virtual screen whatever the window size.
+    EXPECT_FLOAT_EQ(Renderer::projection[0], 2.0f / 1366.0f);
+    EXPECT_FLOAT_EQ(Renderer::projection[5], 2.0f / 768.0f);
+    EXPECT_FLOAT_EQ(Renderer::projection[10], -1.0f);
+    EXPECT_EQ(Renderer::clearColour, 0x0000FF00u);
+
+    Program a, b;
+    Renderer::currentProgram = nullptr;
+    Renderer::useProgram(&a);
+    EXPECT_EQ(record().projectionUploads, 1);
+    Renderer::useProgram(&a);
+    EXPECT_EQ(record().projectionUploads, 1);
+    Renderer::useProgram(&b);
+    Renderer::useProgram(&a);
+    EXPECT_EQ(record().projectionUploads, 3);
+    Renderer::useProgram(nullptr);
+    EXPECT_EQ(Renderer::currentProgram, nullptr);
+}
+
+TEST(Renderer, OnlyTexturesNamedExactlyAsRenderTexturesAreTargets) {
+    fakegl::Session gl;
+    Renderer::screen = Renderer::Viewport{0, 0, 1920, 1080};
+    Renderer::renderTarget = nullptr;
+
+    Texture lights; // a render texture, on fake GL objects
+    ASSERT_NE(lights.glTexture, 0u);
+    ASSERT_NE(lights.framebuffer, 0u);
+    record().framebufferBinds.clear();
+    Renderer::setRenderTexture(&lights);
+    EXPECT_EQ(Renderer::renderTarget, &lights);
+    EXPECT_EQ(Renderer::viewport.width, 1366);
+    EXPECT_EQ(Renderer::viewport.height, 768);
+    ASSERT_EQ(record().framebufferBinds.size(), 1u);
+    EXPECT_EQ(record().framebufferBinds.back(), lights.framebuffer);
+
+    for (const char* name : {"OpenGL Render texturE", "OpenGL Render texture ", "OpenGL Render"}) {
+        Texture other(lights);
+        other.name = name;
+        Renderer::setRenderTexture(&other);
+        EXPECT_EQ(record().framebufferBinds.back(), 0u) << name;
+        EXPECT_EQ(Renderer::viewport.width, 1920) << name;
+        Renderer::setRenderTexture(&lights);
+    }
+
+    // A framebuffer that cannot be bound leaves the target as it was and the window's viewport.
+    Renderer::setRenderTexture(nullptr);
+    record().error = GL_INVALID_OPERATION;
+    Renderer::setRenderTexture(&lights);
+    EXPECT_EQ(CountLines("ERROR Renderer::setRenderTexture: Cannot change frame buffer"), 1);
+    EXPECT_EQ(Renderer::renderTarget, nullptr);
+    EXPECT_EQ(Renderer::viewport.width, 1920);
+}
+
+TEST(Renderer, InvalidOperationIsReportedByName) {
+    fakegl::Session gl;
+    Quad quad(0.5f);
+    record().error = GL_INVALID_OPERATION;
+    Renderer::Draw(&quad);
+    record().error = GL_INVALID_VALUE; // other codes are dropped
+    Renderer::setTexture1(nullptr);
+    EXPECT_EQ(CountLines("ERROR Renderer::Draw: gl::INVALID_OPERATION"), 1);
+    EXPECT_EQ(logLines().size(), 1u);
+    Renderer::Draw(nullptr);
+    EXPECT_EQ(record().draws, 1);
+}
+
+TEST(TriangleList, PacksColourAsRedBlueGreenAlphaAndWarnsOnRestart) {
+    fakegl::Session gl;
+    GraphicsSystem::TriStart();
+    GraphicsSystem::TriAdd(1.0f, 2.0f, 0x80FFFFFF, 0.25f, 0.75f);
+    GraphicsSystem::TriAdd(-1.0f, 0.0f, 0x11223344, 0.0f, 1.0f);
+    const std::vector<float>& f = GraphicsSystem::TriFloats();
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_FLOAT_EQ(f[0], 1.0f);
+    EXPECT_FLOAT_EQ(f[1], 2.0f);
+    EXPECT_FLOAT_EQ(f[2], 1.0f);
+    EXPECT_FLOAT_EQ(f[3], 1.0f);
+    EXPECT_FLOAT_EQ(f[4], 1.0f);
+    EXPECT_NEAR(f[5], 0.50196f, 1e-5);
+    EXPECT_FLOAT_EQ(f[6], 0.25f);
+    EXPECT_FLOAT_EQ(f[7], 0.75f);
+    // Bits 16-23, then 0-7, then 8-15, then 24-31.
+    EXPECT_FLOAT_EQ(f[10], 0x22 / 255.0f);
+    EXPECT_FLOAT_EQ(f[11], 0x44 / 255.0f);
+    EXPECT_FLOAT_EQ(f[12], 0x33 / 255.0f);
+    EXPECT_FLOAT_EQ(f[13], 0x11 / 255.0f);
+
+    GraphicsSystem::TriStart();
+    GraphicsSystem::TriStart();
+    EXPECT_EQ(CountLines("WARNING GraphicsSystem::TriStart: starting a new trilist before "
+                         "completing the prevous one"),
+              1);
+    EXPECT_TRUE(GraphicsSystem::TriFloats().empty());
+
+    GraphicsSystem::TriAdd(0, 0, 0xFFFFFFFF, 0, 0);
+    GraphicsSystem::TriAdd(1, 0, 0xFFFFFFFF, 0, 0);
+    GraphicsSystem::TriAdd(0, 1, 0xFFFFFFFF, 0, 0);
+    Mesh* mesh = GraphicsSystem::TriEnd();
+    EXPECT_EQ(mesh->vertexCount, 3);
+    EXPECT_EQ(mesh->primitive, GLenum(GL_TRIANGLES));
+    EXPECT_TRUE(GraphicsSystem::TriFloats().empty());
+    delete mesh;
+}
+
+TEST(Mesh, QuadIsUprightAndCopiesShareTheGpuObjects) {
+    fakegl::Session gl;
+    Mesh* quad = new Quad(0.5f);
+    const std::vector<float> expected = {
+        -0.5f, 0.5f,  1, 1, 1, 1, 0, 0, -0.5f, -0.5f, 1, 1, 1, 1, 0, 1,
+        0.5f,  -0.5f, 1, 1, 1, 1, 1, 1, 0.5f,  -0.5f, 1, 1, 1, 1, 1, 1,
+        0.5f,  0.5f,  1, 1, 1, 1, 1, 0, -0.5f, 0.5f,  1, 1, 1, 1, 0, 0,
+    };
+    EXPECT_EQ(record().lastUpload, expected);
+    EXPECT_EQ(quad->vertexCount, 6);
+    ASSERT_NE(quad->vbo, 0u);
+    ASSERT_NE(quad->vao, 0u);
+
+    const GLuint vbo = quad->vbo, vao = quad->vao;
+    Mesh* copy = new Mesh(*quad);
+    EXPECT_EQ(copy->refCount, quad->refCount);
+    delete quad;
+    EXPECT_TRUE(record().deletedBuffers.empty());
+    EXPECT_EQ(copy->vao, vao);
+    delete copy;
+    EXPECT_EQ(record().deletedBuffers, std::vector<GLuint>{vbo});
+    EXPECT_EQ(record().deletedArrays, std::vector<GLuint>{vao});
+
+    Box box(0.5f);
+    EXPECT_EQ(box.vertexCount, 4);
+    EXPECT_EQ(box.primitive, GLenum(GL_LINE_LOOP));
+    EXPECT_EQ(record().lastUpload.size(), 24u);
+
+    Mesh::AddVertex(0, 0, 0, 0);
+    Mesh::StartBuildingMesh();
+    EXPECT_EQ(CountLines("WARNING Mesh::StartBuildingMesh: Starting a mesh before finishing other"),
+              1);
+    EXPECT_TRUE(Mesh::BuilderFloats().empty());
+}
+
+TEST(GraphicsSystem, GetQuadWantsAQuadNamedQuad) {
+    fakegl::Session gl;
+    std::map<std::string, Mesh*> saved;
+    saved.swap(GraphicsSystem::meshes);
+    const std::string error =
+        "ERROR GraphicsSystem::getQuad: The quad does not exist or is not of type Quad *";
+
+    EXPECT_EQ(GraphicsSystem::getQuad(), nullptr);
+    Box box(0.5f);
+    GraphicsSystem::setMesh("Quad", &box);
+    EXPECT_EQ(GraphicsSystem::getQuad(), nullptr);
+    EXPECT_EQ(CountLines(error), 2);
+    Quad quad(0.5f);
+    GraphicsSystem::setMesh("Quad", &quad);
+    EXPECT_EQ(GraphicsSystem::getQuad(), &quad);
+    EXPECT_EQ(GraphicsSystem::getQuad(), &quad);
+    EXPECT_EQ(GraphicsSystem::getMesh("Missing"), nullptr);
+    EXPECT_EQ(GraphicsSystem::meshes.count("Missing"), 0u);
+
+    GraphicsSystem::meshes.swap(saved);
+}
+
+TEST(Texture, DecodesToRgbaAndMissingFilesFailSilently) {
+    fakegl::Session gl;
+    EXPECT_EQ(GraphicsSystem::LoadTexture("tests/no/such/file.png", nullptr), nullptr);
+    EXPECT_TRUE(logLines().empty());
+
+    // A grey-scale picture comes out as RGBA with its grey in every colour channel.
+    const std::string path = testing::TempDir() + "grey.png";
+    const unsigned char grey[6] = {0, 40, 80, 120, 200, 255};
+    ASSERT_NE(stbi_write_png(path.c_str(), 3, 2, 1, grey, 3), 0);
+    Texture* texture = GraphicsSystem::LoadTexture(path.c_str(), "Grey");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->channels, 1);
+    EXPECT_EQ(texture->width, 3);
+    EXPECT_EQ(texture->height, 2);
+    EXPECT_EQ(texture->label, "Grey");
+    EXPECT_EQ(texture->name, path);
+    EXPECT_FALSE(texture->IsRenderTexture());
+    ASSERT_EQ(record().lastImage.size(), 24u);
+    EXPECT_EQ(record().lastImageFormat, GLenum(GL_RGBA));
+    for (int i = 0; i < 6; ++i) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(record().lastImage[i * 4 + c], grey[i]);
+        EXPECT_EQ(record().lastImage[i * 4 + 3], 255);
+    }
+    delete texture;
+    std::remove(path.c_str());
+
+    Shader missing("assets/shaders/missing.vert", GL_VERTEX_SHADER);
+    EXPECT_EQ(missing.id, 0u);
+    EXPECT_EQ(CountLines("ERROR: Shader file assets/shaders/missing.vert does not exist"), 1);
+}
+
+namespace {
+std::vector<std::string> g_drawOrder;
+
+class NamedObject : public GameObj {
+  public:
+    explicit NamedObject(std::string tag) : tag_(std::move(tag)) {
+        alive = true;
+        visible = true;
+    }
+    void Draw(Camera*) override { g_drawOrder.push_back(tag_); }
+
+  private:
+    std::string tag_;
+};
+
+std::vector<std::string> LayerNames() {
+    std::vector<std::string> names;
+    for (SpriteLayer* layer : Scene::layers)
+        names.push_back(layer->name);
+    return names;
+}
+} // namespace
+
+TEST(Scene, LayersStayInDepthOrderAndDrawWithoutLightsLeavesTheClearColour) {
+    fakegl::Session gl;
+    Scene::Init();
+    EXPECT_EQ(LayerNames(),
+              (std::vector<std::string>{"worldParalax", "world", "world_no_lights", "hud"}));
+    ASSERT_EQ(Scene::cameras.size(), 3u);
+    EXPECT_EQ(Scene::FindLayer("world")->camera, Scene::FindLayer("world_no_lights")->camera);
+    EXPECT_EQ(Scene::FindCamera("WorldCamera")->name, "WorldCamera");
+    EXPECT_EQ(Scene::FindCamera("worldcamera"), nullptr);
+
+    // Depth 1 after "hud": drawn before "hud", after the layer of equal depth added earlier.
+    Scene::AddLayer("overlay", 1, "HUDCamera");
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"worldParalax", "world", "world_no_lights",
+                                                      "overlay", "hud"}));
+    EXPECT_EQ(Scene::cameras.size(), 3u);
+
+    NamedObject back("back"), world("world"), unlit("unlit"), overlay("overlay"), hud("hud");
+    Scene::AddToLayer(&back, "worldParalax");
+    Scene::AddToLayer(&world, "world");
+    Scene::AddToLayer(&unlit, "world_no_lights");
+    Scene::AddToLayer(&overlay, "overlay");
+    Scene::AddToLayer(&hud, "hud");
+    NamedObject stray("stray");
+    Scene::AddToLayer(&stray, "no such layer");
+    EXPECT_EQ(stray.layer, nullptr);
+
+    // Without lights nothing but the layers is drawn and the clear colour stays.
+    Renderer::clearColour = 0x0000FF00;
+    g_drawOrder.clear();
+    Scene::Draw();
+    EXPECT_EQ(g_drawOrder, (std::vector<std::string>{"back", "world", "unlit", "overlay", "hud"}));
+    EXPECT_EQ(record().draws, 0);
+    EXPECT_EQ(Renderer::clearColour, 0x0000FF00u);
+
+    Scene::Clear();
+    EXPECT_TRUE(Scene::layers.empty());
+    EXPECT_TRUE(Scene::cameras.empty());
+    EXPECT_TRUE(Scene::lights.empty());
+    // Objects outlive the scene's layers and no longer point at them.
+    EXPECT_EQ(world.layer, nullptr);
+    Scene::Release(); // the shapes were built on stand-in GL objects
+    Renderer::clearColour = 0x0000FF00;
+}
+
+TEST(Scene, LightsPassRunsBetweenTheLitAndUnlitLayers) {
+    // The pass's draws land between the objects of "world" and those of "world_no_lights".
+    fakegl::Session gl;
+    Scene::Init();
+    struct Marker : GameObj {
+        std::string tag;
+        explicit Marker(std::string t) : tag(std::move(t)) {
+            alive = true;
+            visible = true;
+        }
+        void Draw(Camera*) override { fakegl::record().events.push_back(tag); }
+    } world("world"), unlit("unlit");
+    Scene::AddToLayer(&world, "world");
+    Scene::AddToLayer(&unlit, "world_no_lights");
+    Quad shape(0.5f);
+    Light* light = new Light();
+    light->on = true;
+    light->mesh = &shape;
+    Scene::lights.push_back(light);
+    Light* dark = new Light(); // off: not drawn
+    dark->mesh = &shape;
+    Scene::lights.push_back(dark);
+    record().events.clear();
+    record().draws = 0;
+    Scene::Draw();
+    const std::vector<std::string>& e = record().events;
+    ASSERT_GE(e.size(), 4u);
+    EXPECT_EQ(e.front(), "world");
+    EXPECT_EQ(e[1], "clear");
+    EXPECT_EQ(e[2], "draw");
+    EXPECT_EQ(e.back(), "unlit");
+    // The lit light, plus the multiply quad when the default meshes exist.
+    const int multiply = GraphicsSystem::getMesh("Quad_flip_Y") ? 1 : 0;
+    EXPECT_EQ(record().draws, 1 + multiply);
+    EXPECT_EQ(Renderer::clearColour, 0xFF919191u);
+    EXPECT_EQ(Renderer::blendMode, Renderer::BLEND_NORMAL);
+    Scene::Release(); // the shapes were built on stand-in GL objects
+    Renderer::clearColour = 0x0000FF00;
+}
+
+TEST(Scene, BlinkingLightsLightOneGroupOfFourEveryPeriod) {
+    fakegl::Session gl;
+    for (int id = 0; id < 8; ++id) {
+        Light* light = new Light();
+        light->id = id;
+        light->archetype = LIGHT_BLINKING;
+        light->on = true;
+        Scene::lights.push_back(light);
+    }
+    Scene::blinkTimer = 0.0f;
+    auto lit = [] {
+        std::vector<int> ids;
+        for (const Light* light : Scene::lights)
+            if (light->on) ids.push_back(light->id);
+        return ids;
+    };
+    for (int round = 0; round < 6; ++round) {
+        const std::vector<int> before = lit();
+        Scene::UpdateLights(1.0f); // 1.0 s: no switch yet
+        EXPECT_EQ(lit(), before);
+        Scene::UpdateLights(0.5f); // 1.5 s: one group of four is lit
+        const std::vector<int> ids = lit();
+        ASSERT_EQ(ids.size(), 2u);
+        EXPECT_EQ(ids[1] - ids[0], 4);
+        EXPECT_FLOAT_EQ(Scene::blinkTimer, 0.0f);
+    }
+
+    Scene::lights[0]->room = 3;
+    Scene::lights[1]->room = 3;
+    Scene::SwitchLights(3, true);
+    EXPECT_TRUE(Scene::lights[0]->on && Scene::lights[1]->on);
+    Scene::lights[2]->room = -1;
+    Scene::lights[2]->on = false;
+    Scene::SwitchLights(-1, true);
+    EXPECT_FALSE(Scene::lights[2]->on);
+    Scene::Clear();
+}
+
+TEST(Light, PulsesBetweenSizesAndFollowsItsParentsColour) {
+    Light light;
+    light.shape = 4;
+    light.width = light.height = 100.0f;
+    light.pulse = LIGHT_GROWING;
+    light.StartPulse(); // growing turns to shrinking towards 0.8 of the size
+    EXPECT_EQ(light.pulse, LIGHT_SHRINKING);
+    EXPECT_FLOAT_EQ(light.targetWidth, 80.0f);
+    EXPECT_GE(light.pulseDuration, 5.0f);
+    EXPECT_LE(light.pulseDuration, 15.0f);
+    light.Animate(light.pulseDuration * 0.5f);
+    EXPECT_NEAR(light.width, 90.0f, 1e-3);
+    light.Animate(light.pulseDuration * 0.6f);
+    EXPECT_EQ(light.pulse, LIGHT_GROWING);
+    EXPECT_FLOAT_EQ(light.startWidth, 80.0f);
+    EXPECT_FLOAT_EQ(light.targetWidth, 100.0f);
+
+    // A corner light grows away from its anchored corner.
+    Light corner;
+    corner.shape = 0;
+    corner.x = 10.0f;
+    corner.y = 20.0f;
+    corner.startWidth = corner.startHeight = 50.0f;
+    corner.targetWidth = corner.targetHeight = 70.0f;
+    corner.pulseDuration = 10.0f;
+    corner.Animate(5.0f);
+    EXPECT_FLOAT_EQ(corner.drawX, 15.0f);
+    EXPECT_FLOAT_EQ(corner.drawY, 15.0f);
+
+    // The child is 1.3 times its colour at the start of the parent's shrinking pulse and 0.3
+    // times at its end.
+    Light parent;
+    parent.shape = 6; // fixed size: the test sets its pulse by hand
+    parent.pulse = LIGHT_SHRINKING;
+    parent.startWidth = 100.0f;
+    parent.targetWidth = 80.0f;
+    parent.width = 100.0f;
+    Light child;
+    child.shape = 6;
+    child.color = 0xFF604020;
+    child.parent = &parent;
+    child.Animate(0.0f);
+    EXPECT_EQ(child.drawColor, ScaleColor(0xFF604020, 1.3f));
+    EXPECT_EQ(child.drawColor, 0xFF7C5329u);
+    parent.width = 80.0f;
+    child.Animate(0.0f);
+    EXPECT_EQ(child.drawColor, ScaleColor(0xFF604020, 0.3f));
+    EXPECT_EQ(ScaleColor(0xFF804020, 0.5f), 0x7F402010u);
+}
+
+TEST(Scene, ScreenFadeReportsWhenItReachedItsColour) {
+    fakegl::Session gl;
+    Mesh* saved = ObjectManager::defaultMesh;
+    ObjectManager::defaultMesh = nullptr;
+    EXPECT_TRUE(Scene::ScreenFade(0x00000000, 0xFF000000, 0.0f)); // nothing to draw with
+
+    Quad quad(0.5f);
+    ObjectManager::defaultMesh = &quad;
+    EXPECT_TRUE(Scene::ScreenFade(0xFF000000, 0xFF000000, 0.0f));
+    EXPECT_FALSE(Scene::ScreenFade(0x00000000, 0xFF000000, 0.5f));
+    EXPECT_TRUE(Scene::ScreenFade(0x00000000, 0xFF000000, 1.0f));
+    EXPECT_EQ(record().draws, 3);
+    ObjectManager::defaultMesh = saved;
+}

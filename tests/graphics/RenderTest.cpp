@@ -1,0 +1,213 @@
+// Drawing on a real OpenGL 3.3 core context (a hidden window; Mesa's software renderer under a
+// virtual display), checked by reading pixels back.
+#include "app/Log.h"
+#include "graphics/Camera.h"
+#include "graphics/GLFunctions.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Light.h"
+#include "graphics/Mesh.h"
+#include "graphics/Program.h"
+#include "graphics/Renderer.h"
+#include "graphics/Scene.h"
+#include "graphics/Screenshot.h"
+#include "graphics/Shader.h"
+#include "graphics/Texture.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "resources/ResourceManager.h"
+#include "support/GLTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <stb_image_write.h>
+
+namespace {
+
+std::vector<std::string> g_lines;
+void Collect(const std::string& line) {
+    g_lines.push_back(line);
+}
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(int x, int y) {
+    uint8_t p[4] = {};
+    EXPECT_TRUE(Screenshot::ReadPixel(x, y, p));
+    return Pixel{p[0], p[1], p[2], p[3]};
+}
+
+// Screenshots of the drawn tests go to the build folder for a look.
+std::string ShotPath(const std::string& name) {
+    return std::string(PENNYWICK_BINARY_DIR) + "/graphics_" + name + ".png";
+}
+
+std::string WritePng(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
+    const std::string path = testing::TempDir() + name;
+    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4), 0);
+    return path;
+}
+
+// A plain scene object, alive and visible, with the default quad.
+class Sprite : public GameObj {
+  public:
+    Sprite(float x, float y, float w, float h, uint32_t colour, Texture* tex = nullptr) {
+        alive = visible = true;
+        transform.x = x;
+        transform.y = y;
+        transform.scaleX = w;
+        transform.scaleY = h;
+        color = colour;
+        texture = tex;
+        mesh = GraphicsSystem::getQuad();
+    }
+};
+
+} // namespace
+
+TEST(GLContext, ReportsTheLoaderAndTheDriver) {
+    PENNYWICK_REQUIRE_GL();
+    const std::vector<std::string>& log = GLTestContext::CreationLog();
+    auto starts = [&](const std::string& prefix) {
+        for (const std::string& line : log)
+            if (line.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(starts("Number of gl functions that failed to load: "));
+    EXPECT_TRUE(starts("GL Vendor: "));
+    EXPECT_TRUE(starts("GL Renderer: "));
+    EXPECT_TRUE(starts("GL Version: "));
+    EXPECT_TRUE(starts("GLSL Version: "));
+    // The shipped shaders compile and link.
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+    ASSERT_NE(GraphicsSystem::getProgram("Default"), nullptr);
+    EXPECT_NE(GraphicsSystem::getProgram("Default")->id, 0u);
+    EXPECT_NE(GraphicsSystem::getProgram("Water_effect")->id, 0u);
+    EXPECT_TRUE(gl::HasFunction("glGetStringi"));
+}
+
+TEST(GLContext, ShaderAndProgramFailuresWriteTheirLines) {
+    PENNYWICK_REQUIRE_GL();
+    const std::string path = testing::TempDir() + "broken.frag";
+    std::ofstream(path) << "#version 330 core\nvoid main() { this is not glsl }\n";
+    g_lines.clear();
+    Log::SetObserver(Collect);
+    Shader broken(path, GL_FRAGMENT_SHADER);
+    EXPECT_NE(broken.id, 0u); // keeps the failed shader's name
+    Program program;
+    program.CompileProgram({GraphicsSystem::getVertexShader("Default"), &broken});
+    Log::SetObserver(nullptr);
+    EXPECT_EQ(program.id, 0u);
+    EXPECT_EQ(g_lines,
+              (std::vector<std::string>{
+                  "ERROR Shader::CompileShader: could not compile the shader\"" + path + "\"",
+                  "ERROR Program::CompileProgram: Could not link the program"}));
+    std::remove(path.c_str());
+}
+
+TEST(Render, TexturedQuadIsUpright) {
+    PENNYWICK_REQUIRE_GL();
+    // Top row red, bottom row blue.
+    const std::vector<uint8_t> rgba = {255, 0, 0,   255, 255, 0, 0,   255,
+                                       0,   0, 255, 255, 0,   0, 255, 255};
+    Texture* texture =
+        GraphicsSystem::LoadTexture(WritePng("updown.png", 2, 2, rgba).c_str(), nullptr);
+    ASSERT_NE(texture, nullptr);
+
+    GLTestContext::BeginFrame();
+    Sprite sprite(0, 0, 400, 400, 0xFFFFFFFF, texture);
+    sprite.Draw(nullptr);
+    Screenshot::SavePNG(ShotPath("upright"));
+
+    // The quad covers window rows 184..583 (y from the top) and columns 483..882.
+    const Pixel top = At(683, 230), bottom = At(683, 540), outside = At(300, 384);
+    EXPECT_GT(top.r, 250);
+    EXPECT_LT(top.b, 5);
+    EXPECT_GT(bottom.b, 250);
+    EXPECT_LT(bottom.r, 5);
+    EXPECT_LT(outside.r + outside.g + outside.b, 5);
+    delete texture;
+}
+
+TEST(Render, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {
+    PENNYWICK_REQUIRE_GL();
+    Scene::Init();
+    ASSERT_NE(Scene::lightTarget, nullptr);
+    // A mid-grey floor in the lit world layer, a white marker in the unlit layer.
+    Sprite floor(0, 0, 1366, 768, 0xFFC8C8C8);
+    Sprite marker(-500, 250, 100, 100, 0xFFFFFFFF);
+    Scene::AddToLayer(&floor, "world");
+    Scene::AddToLayer(&marker, "world_no_lights");
+    Light* light = new Light();
+    light->drawX = 0;
+    light->drawY = 0;
+    light->width = light->height = 400;
+    light->drawColor = 0xFFFFFFFF;
+    light->on = true;
+    light->mesh = Scene::lightMeshes[4];
+    Scene::lights.push_back(light);
+    Light* off = new Light(*light); // switched off: not drawn
+    off->drawX = 500;
+    off->on = false;
+    Scene::lights.push_back(off);
+
+    GLTestContext::BeginFrame();
+    Scene::Draw();
+    Screenshot::SavePNG(ShotPath("lights"));
+
+    const int darkened = 200 * 145 / 255; // the ambient grey times the floor
+    const Pixel corner = At(1300, 700), offLight = At(683 + 500, 384), centre = At(683, 384);
+    EXPECT_NEAR(corner.r, darkened, 2);
+    EXPECT_NEAR(corner.g, darkened, 2);
+    EXPECT_NEAR(offLight.r, darkened, 2);
+    EXPECT_EQ(centre.r, 200); // ambient plus a full light saturates: the floor's own colour
+    const Pixel band = At(683 + 150, 384); // in the soft edge
+    EXPECT_GT(band.r, darkened + 10);
+    EXPECT_LT(band.r, 195);
+    const Pixel unlit = At(683 - 500, 384 - 250);
+    EXPECT_EQ(unlit.r, 255);
+
+    // The lights are placed through the world camera.
+    Scene::FindCamera("WorldCamera")->transform.x = 300;
+    GLTestContext::BeginFrame();
+    Scene::Draw();
+    EXPECT_EQ(At(683 + 300, 384).r, 200);
+    EXPECT_NEAR(At(683 - 200, 384).r, darkened, 2);
+
+    Scene::Clear();
+    Renderer::clearColour = 0x0000FF00;
+}
+
+TEST(Render, FadeHalfwayToBlackHalvesTheFrame) {
+    PENNYWICK_REQUIRE_GL();
+    Mesh* savedQuad = ObjectManager::defaultMesh;
+    ObjectManager::defaultMesh = GraphicsSystem::getQuad();
+    const std::vector<uint8_t> black = {0, 0, 0, 255};
+    Texture* blackTexture =
+        GraphicsSystem::LoadTexture(WritePng("black.png", 1, 1, black).c_str(), "black");
+    ASSERT_NE(blackTexture, nullptr);
+
+    // Without and with the "black" texture the veil is black with the lerped alpha: 127 / 255.
+    for (bool withTexture : {false, true}) {
+        if (withTexture) ResourceManager::textures["black"] = blackTexture;
+        Scene::blackTexture = nullptr;
+        GLTestContext::BeginFrame();
+        Renderer::clearColour = 0xFFFFFFFF;
+        Renderer::Clear();
+        EXPECT_FALSE(Scene::ScreenFade(0x00000000, 0xFF000000, 0.5f));
+        const Pixel p = At(683, 384);
+        EXPECT_NEAR(p.r, 255 - 127, 1) << withTexture;
+        EXPECT_NEAR(p.g, 255 - 127, 1) << withTexture;
+        EXPECT_EQ(Scene::blackTexture, withTexture ? blackTexture : nullptr);
+    }
+    Screenshot::SavePNG(ShotPath("fade"));
+    ResourceManager::textures.erase("black");
+    Scene::blackTexture = nullptr;
+    delete blackTexture;
+    ObjectManager::defaultMesh = savedQuad;
+    Renderer::clearColour = 0x0000FF00;
+}
