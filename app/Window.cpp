@@ -230,6 +230,8 @@ void ConfinePointer(bool on) {
     if (HasNative()) platform::ConfinePointerToWindow(0, 0, wanted.width, wanted.height);
 }
 
+bool PointerConfined() { return confinement.on; }
+
 bool SetIcon(const char* pngPath) {
     if (!HasNative()) return false;
     int w = 0, h = 0, channels = 0;

@@ -54,6 +54,7 @@ void SetFocus(bool focused);
 
 // Confines the pointer to the client area (on) or frees it; repeated calls are cheap.
 void ConfinePointer(bool on);
+bool PointerConfined();
 
 // Sets the window icon from an image file; false (and nothing changes) when it cannot be read.
 bool SetIcon(const char* pngPath);

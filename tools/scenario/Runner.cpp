@@ -179,6 +179,29 @@ bool Run::Check(const Command& cmd) {
                        ", found " + std::to_string(Input::mouseX) + ", " +
                        std::to_string(Input::mouseY));
         return false;
+    case Op::ExpectFocus:
+        if (Input::hasFocus == (cmd.a == 1)) return true;
+        Fail(&cmd, std::string("expected the window ") + (cmd.a ? "focused" : "unfocused"));
+        return false;
+    case Op::ExpectKey:
+        if (Input::KeyState(cmd.a) == cmd.b) return true;
+        Fail(&cmd, "expected key state " + std::to_string(cmd.b) + ", found " +
+                       std::to_string(Input::KeyState(cmd.a)));
+        return false;
+    case Op::ExpectButton: {
+        const int state = cmd.a == 0 ? Input::MouseLeft() : Input::MouseRight();
+        if (state == cmd.b) return true;
+        Fail(&cmd,
+             "expected button state " + std::to_string(cmd.b) + ", found " + std::to_string(state));
+        return false;
+    }
+    case Op::ExpectWheel: {
+        const int sign = Input::wheel > 0 ? 1 : Input::wheel < 0 ? -1 : 0;
+        if (sign == cmd.a) return true;
+        Fail(&cmd, "expected wheel sign " + std::to_string(cmd.a) + ", found " +
+                       std::to_string(Input::wheel));
+        return false;
+    }
     default:
         return true;
     }

@@ -286,6 +286,44 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
                 return error = "expect pixel X Y R G B [tol T]", false;
             return true;
         }
+        if (what == "focus") {
+            cmd.op = Op::ExpectFocus;
+            const std::string how = n == 3 ? Lower(w[2]) : "";
+            if (how == "on")
+                cmd.a = 1;
+            else if (how == "off")
+                cmd.a = 0;
+            else
+                return error = "expect focus on|off", false;
+            return true;
+        }
+        if (what == "key") {
+            cmd.op = Op::ExpectKey;
+            if (n != 4 || (cmd.a = KeyFromName(w[2])) == 0 || !ToInt(w[3], cmd.b) || cmd.b < 0 ||
+                cmd.b > 2)
+                return error = "expect key NAME 0|1|2", false;
+            return true;
+        }
+        if (what == "button") {
+            cmd.op = Op::ExpectButton;
+            if (n != 4 || !ButtonFromName(w[2], cmd.a) || !ToInt(w[3], cmd.b) || cmd.b < 0 ||
+                cmd.b > 2)
+                return error = "expect button left|right 0|1|2", false;
+            return true;
+        }
+        if (what == "wheel") {
+            cmd.op = Op::ExpectWheel;
+            const std::string dir = n == 3 ? Lower(w[2]) : "";
+            if (dir == "up")
+                cmd.a = 1;
+            else if (dir == "down")
+                cmd.a = -1;
+            else if (dir == "none")
+                cmd.a = 0;
+            else
+                return error = "expect wheel up|down|none", false;
+            return true;
+        }
         if (what == "exit") {
             cmd.op = Op::ExpectExit;
             if (n != 3 || !ToInt(w[2], cmd.a)) return error = "expect exit CODE", false;

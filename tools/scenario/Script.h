@@ -35,6 +35,10 @@ enum class Op {
     ExpectFrameTime,   // x = seconds, y = tolerance
     ExpectPixel,       // x, y virtual-screen point; r, g, b; tolerance
     ExpectPointer,     // x, y virtual units; tolerance 0.5
+    ExpectFocus,       // a = 1 focused, 0 not
+    ExpectKey,         // a = virtual key, b = state 0, 1 or 2
+    ExpectButton,      // a = button, b = state 0, 1 or 2
+    ExpectWheel,       // a = sign of the wheel value: 1, -1 or 0
     ExpectExit,        // a = exit code, checked when the game has ended
     Echo,              // text printed to the runner's output
 };
