@@ -56,8 +56,8 @@ using TextureReleaseFn = void (*)(Texture*);
 void SetTextureBackend(TextureLoadFn load, TextureReleaseFn release);
 void UseDefaultTextureBackend();
 
-// End of the process: frees the animation records and forgets every map and queue. Texture
-// objects are dropped without touching GL (the context is already gone by then).
+// End of the process: frees the textures and animation records without a GL call (the
+// context is already gone by then) and forgets every map and queue.
 void Shutdown();
 // Forgets everything and releases every texture through the backend (GL context still alive,
 // or a test backend). Used by tests and tools.
