@@ -63,8 +63,13 @@ ChannelSlot* PlayRecord(SoundRecord& record) {
 bool Init() {
     if (system) return true;
     system = platform::AudioSystemCreate();
-    if (!system) return false;
+    if (!system) {
+        Log::Write("WARNING SoundSystem::Init: audio could not be started; the game runs silent");
+        return false;
+    }
     if (!platform::AudioSystemInit(system, kPoolSize)) {
+        Log::Write("WARNING SoundSystem::Init: no audio device could be opened; the game runs "
+                   "silent");
         platform::AudioSystemRelease(system);
         system = nullptr;
         return false;

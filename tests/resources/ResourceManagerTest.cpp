@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -167,6 +168,24 @@ TEST_F(ResourceManagerTest, AnimationDataFiles) {
         }
         EXPECT_FLOAT_EQ(animation->totalDuration, total);
         EXPECT_EQ(ResourceManager::LoadAnimation(name.c_str(), false), animation);
+    }
+}
+
+TEST_F(ResourceManagerTest, RandomBytesNeverBreakTheReader) {
+    std::srand(1234);
+    const char alphabet[] = "0123456789.-\r\n ab\\/\x00\xff";
+    for (int i = 0; i < 300; ++i) {
+        std::string data;
+        const int length = std::rand() % 200;
+        for (int j = 0; j < length; ++j)
+            data += alphabet[std::rand() % (sizeof(alphabet) - 1)];
+        const std::string name = "junk" + std::to_string(i);
+        root.Write("assets/animations/data/" + name, data);
+        Animation* animation = ResourceManager::LoadAnimation(name.c_str(), false);
+        if (!animation) continue;
+        EXPECT_GT(animation->frameCount, 0);
+        EXPECT_EQ(animation->frames.size(), animation->durations.size());
+        EXPECT_LE(animation->frames.size(), static_cast<std::size_t>(animation->frameCount));
     }
 }
 
