@@ -96,9 +96,8 @@ void Update() {
     mouseDX = mouseX - mousePrevX;
     mouseDY = mouseY - mousePrevY;
 
-    // The client area spans the whole virtual screen whatever its size in pixels.
-    mouseInside = -kVirtualWidth * 0.5f <= mouseX && mouseX <= kVirtualWidth * 0.5f &&
-                  -kVirtualHeight * 0.5f <= mouseY && mouseY <= kVirtualHeight * 0.5f;
+    // Inside the client area, its right and bottom edges included, whatever its size.
+    mouseInside = px >= 0 && px <= w && py >= 0 && py <= h;
     if (!mouseInside) {
         mouseButtons[MOUSE_LEFT] = 0;
         mouseButtons[MOUSE_RIGHT] = 0;

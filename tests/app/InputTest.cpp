@@ -1,0 +1,212 @@
+// Key and button state machines, the wheel, the pointer in virtual-screen units, focus and
+// confinement, on a headless window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/FrameRateController.h"
+#include "app/Input.h"
+#include "app/Window.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        apptest::ResetCore();
+        Window::headless = true;
+        ASSERT_TRUE(Window::Create(1366, 768));
+        Input::Reset();
+    }
+    void TearDown() override { apptest::ResetCore(); }
+
+    // One frame as the main loop runs it: messages, input update, frame count.
+    void Frame() {
+        Window::PumpMessages();
+        Input::Update();
+        ++FrameRateController::frameCount;
+    }
+    void Post(WindowMessage m, uint32_t w = 0) { Window::PostMessage(m, w); }
+};
+
+} // namespace
+
+TEST_F(InputTest, KeyStatesPerFrame) {
+    // Messages posted before each frame, and the key's state that frame.
+    struct Step {
+        std::vector<WindowMessage> messages;
+        int state;
+    };
+    const std::vector<Step> steps = {
+        {{MSG_KEYDOWN}, 2},            // went down
+        {{MSG_KEYDOWN}, 1},            // auto-repeat changes nothing
+        {{}, 1},                       // held
+        {{MSG_KEYUP}, 0},              // up
+        {{MSG_KEYDOWN, MSG_KEYUP}, 0}, // down and up between two updates: never seen
+        {{}, 0},
+        {{MSG_KEYDOWN}, 2}, // a new press
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        for (WindowMessage m : steps[i].messages)
+            Post(m, Input::KEY_SPACE);
+        Frame();
+        EXPECT_EQ(Input::KeyState(Input::KEY_SPACE), steps[i].state) << "frame " << i;
+        EXPECT_EQ(Input::IsTriggered(Input::KEY_SPACE), steps[i].state == 2) << "frame " << i;
+        EXPECT_EQ(Input::IsDown(Input::KEY_SPACE), steps[i].state != 0) << "frame " << i;
+    }
+    EXPECT_EQ(Input::KeyState('A'), 0);
+}
+
+TEST_F(InputTest, KeyCodesOutsideTheTableAreIgnored) {
+    EXPECT_TRUE(Input::HandleMessage(MSG_KEYDOWN, 256));
+    EXPECT_TRUE(Input::HandleMessage(MSG_KEYUP, 0xFFFFFFFFu));
+    EXPECT_EQ(Input::KeyState(256), 0);
+    EXPECT_EQ(Input::KeyState(-1), 0);
+    EXPECT_FALSE(Input::HandleMessage(MSG_MOVE, 0));
+}
+
+TEST_F(InputTest, ButtonsFollowTheSameStatesAndStayApart) {
+    Post(MSG_LBUTTONDOWN);
+    Frame();
+    EXPECT_EQ(Input::MouseLeft(), 2);
+    EXPECT_TRUE(Input::IsMouseTriggered(Input::MOUSE_LEFT));
+    EXPECT_EQ(Input::MouseRight(), 0);
+    Post(MSG_RBUTTONDOWN);
+    Frame();
+    EXPECT_EQ(Input::MouseLeft(), 1);
+    EXPECT_EQ(Input::MouseRight(), 2);
+    Post(MSG_LBUTTONUP);
+    Frame();
+    EXPECT_EQ(Input::MouseLeft(), 0);
+    EXPECT_TRUE(Input::IsMouseDown(Input::MOUSE_RIGHT));
+    EXPECT_FALSE(Input::IsMouseDown(2));
+}
+
+TEST_F(InputTest, WheelIsSeenForExactlyOneFrame) {
+    Post(MSG_MOUSEWHEEL, kWheelNotchDown);
+    Frame();
+    EXPECT_LT(Input::wheel, 0);
+    Frame();
+    EXPECT_EQ(Input::wheel, 0);
+    Post(MSG_MOUSEWHEEL, kWheelNotchUp);
+    Frame();
+    EXPECT_GT(Input::wheel, 0);
+    Frame();
+    EXPECT_EQ(Input::wheel, 0);
+}
+
+TEST_F(InputTest, PointerInVirtualScreenUnits) {
+    struct Case {
+        int clientW, clientH, px, py;
+        float x, y;
+    };
+    const Case cases[] = {
+        {1366, 768, 0, 0, -683.0f, 384.0f}, // top-left pixel
+        {1366, 768, 683, 384, 0.0f, 0.0f},
+        {1366, 768, 1365, 767, 682.0f, -383.0f},
+        {1920, 1080, 0, 0, -683.0f, 384.0f},
+        {1920, 1080, 960, 540, 0.0f, 0.0f},
+        {1920, 1080, 1440, 270, 341.5f, 192.0f},
+        {1280, 720, 1279, 0, 1366.0f / 1280.0f * 639.0f, 384.0f},
+    };
+    for (const Case& c : cases) {
+        Window::width = c.clientW;
+        Window::height = c.clientH;
+        Window::SetPointer(c.px, c.py);
+        Frame();
+        EXPECT_FLOAT_EQ(Input::mouseX, c.x) << c.clientW << " " << c.px << "," << c.py;
+        EXPECT_FLOAT_EQ(Input::mouseY, c.y) << c.clientW << " " << c.px << "," << c.py;
+        EXPECT_TRUE(Input::mouseInside);
+    }
+    Window::width = 1366;
+    Window::height = 768;
+    Window::SetPointer(100, 100);
+    Frame();
+    Window::SetPointer(110, 90);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::mouseDX, 10.0f);
+    EXPECT_FLOAT_EQ(Input::mouseDY, 10.0f);
+    EXPECT_FLOAT_EQ(Input::mousePrevX, 100.0f - 683.0f);
+}
+
+TEST_F(InputTest, PointerLeavingTheWindowDropsTheButtons) {
+    Window::SetPointer(600, 300);
+    Post(MSG_LBUTTONDOWN);
+    Post(MSG_RBUTTONDOWN);
+    Frame();
+    EXPECT_EQ(Input::MouseLeft(), 2);
+    Window::SetPointer(1400, 300); // right of the client area
+    Frame();
+    EXPECT_FALSE(Input::mouseInside);
+    EXPECT_EQ(Input::MouseLeft(), 0);
+    EXPECT_EQ(Input::MouseRight(), 0);
+    Window::SetPointer(600, 300); // back in: the press stays lost
+    Frame();
+    EXPECT_TRUE(Input::mouseInside);
+    EXPECT_EQ(Input::MouseLeft(), 0);
+    Window::SetPointer(600, -2); // above
+    Frame();
+    EXPECT_FALSE(Input::mouseInside);
+}
+
+TEST_F(InputTest, EdgesOfALargeOrSmallClientAreNotOutside) {
+    // The whole client area is inside whatever its size in pixels.
+    for (int w : {1280, 1920}) {
+        const int h = w * 9 / 16;
+        Window::width = w;
+        Window::height = h;
+        for (const auto& p : {std::pair<int, int>{0, 0}, {w - 1, h - 1}, {w - 1, 0}}) {
+            Window::SetPointer(p.first, p.second);
+            Post(MSG_LBUTTONDOWN);
+            Frame();
+            EXPECT_TRUE(Input::mouseInside) << w << ": " << p.first << "," << p.second;
+            EXPECT_EQ(Input::MouseLeft(), 2) << w << ": " << p.first << "," << p.second;
+            Post(MSG_LBUTTONUP);
+            Frame();
+        }
+        Window::SetPointer(w + w / 50, h / 2);
+        Frame();
+        EXPECT_FALSE(Input::mouseInside) << w;
+    }
+}
+
+TEST_F(InputTest, ConfinementNeedsClipCursorAndFocusAndLosingFocusFreesAtOnce) {
+    Frame();
+    EXPECT_TRUE(Input::hasFocus);
+    EXPECT_FALSE(Window::PointerConfined());
+    Input::clipCursor = true;
+    Frame();
+    EXPECT_TRUE(Window::PointerConfined());
+    Post(MSG_FOCUS_LOST);
+    Frame();
+    EXPECT_FALSE(Input::hasFocus);
+    EXPECT_FALSE(Window::PointerConfined());
+    Post(MSG_FOCUS_GAINED);
+    Frame();
+    EXPECT_TRUE(Window::PointerConfined());
+    Input::Reset(); // clears clipCursor and frees the pointer
+    EXPECT_FALSE(Input::clipCursor);
+    EXPECT_FALSE(Window::PointerConfined());
+}
+
+TEST(PointInRect, EdgesCountAsInside) {
+    struct Case {
+        float px, py;
+        bool inside;
+    };
+    // Rectangle centred on (10, -20), 40 wide and 10 high.
+    const Case cases[] = {
+        {10, -20, true},      {-10, -20, true},     {30, -20, true},      {10, -15, true},
+        {10, -25, true},      {30, -15, true},      {30.01f, -20, false}, {-10.01f, -20, false},
+        {10, -14.99f, false}, {10, -25.01f, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PointInRect(c.px, c.py, 10.0f, -20.0f, 40.0f, 10.0f), c.inside)
+            << c.px << ", " << c.py;
+    struct V {
+        float x, y;
+    };
+    EXPECT_TRUE(PointInRect(V{0, 0}, V{1, 1}, 2.0f, 2.0f));
+}
