@@ -1,0 +1,33 @@
+#pragma once
+// The object benchmark and effect viewer.
+//
+//   pennywick_objbench                      time the update walk, the draw walk and particles
+//   pennywick_objbench --gl                 the same, the draw walk on a real GL context
+//   pennywick_objbench render FILE OUT.png [--texture FILE] [--scale S] [--times a,b,c]
+//                                           [--hud | --world] [--crop WxH]
+//                                           draw an emitter file at a few moments of its life
+//                                           into one picture (needs a display)
+#include <string>
+#include <vector>
+
+namespace objbench {
+
+int RunBenchmarks(bool withGL);
+
+struct RenderOptions {
+    std::string emitterFile;
+    std::string outFile;
+    std::string textureFile; // under assets/textures/, empty: untextured
+    float scale = 1.0f;
+    bool hud = true;
+    std::vector<float> times{0.1f, 0.3f, 0.6f, 1.0f};
+    int cropWidth = 420; // pixels around the emitter's origin kept per moment
+    int cropHeight = 420;
+};
+int RenderEmitter(const RenderOptions& options);
+
+// A hidden 1366 x 768 window with the renderer and the default meshes; false without one.
+bool OpenGLWindow();
+void CloseGLWindow();
+
+} // namespace objbench
