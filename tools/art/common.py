@@ -257,18 +257,19 @@ def radial_glow(w, h, colour, centre=None, radius=None, strength=1.0):
 
 
 def vignette(img, strength=0.7):
-    """Darken the corners of an image towards black."""
+    """Darken the edges of an image smoothly towards black."""
     w, h = img.size
-    mask = Image.new("L", (w, h), 0)
-    d = ImageDraw.Draw(mask)
-    steps = 40
-    for i in range(steps):
-        t = i / steps
-        inset_x, inset_y = w * 0.5 * t, h * 0.5 * t
-        a = int(255 * strength * (1 - t) ** 2)
-        d.rectangle([inset_x, inset_y, w - inset_x, h - inset_y], outline=a,
-                    width=int(max(w, h) / steps / 2 + 2))
-    mask = mask.filter(ImageFilter.GaussianBlur(max(w, h) / 30))
+    sw, sh = 96, max(2, int(96 * h / w))
+    data = []
+    for y in range(sh):
+        v = (y + 0.5) / sh * 2 - 1
+        for x in range(sw):
+            u = (x + 0.5) / sw * 2 - 1
+            r = min(1.0, math.sqrt(u * u * 0.8 + v * v * 0.9) / 1.1)
+            data.append(int(255 * strength * r ** 2.2))
+    mask = Image.new("L", (sw, sh))
+    mask.putdata(data)
+    mask = mask.resize((w, h), Image.BICUBIC)
     dark = Image.new("RGBA", (w, h), (0, 0, 0, 255))
     dark.putalpha(ImageChops.multiply(mask, img.getchannel("A")))
     out = img.copy()
@@ -441,8 +442,10 @@ def coin_image(d, shine=0.0, colour=GOLD, mark="P"):
     r2 = D * 0.14
     bd.ellipse([r2, r2, D - r2, D - r2], outline=rgba(shade(colour, 0.7)),
                width=max(1, D // 40))
-    bd.ellipse([D * 0.18, D * 0.12, D * 0.55, D * 0.4],
-               fill=rgba(shade(colour, 1.25), 120))
+    shine_layer = Image.new("RGBA", (D, D), (0, 0, 0, 0))
+    ImageDraw.Draw(shine_layer).ellipse([D * 0.18, D * 0.12, D * 0.55, D * 0.4],
+                                        fill=rgba(shade(colour, 1.25), 120))
+    big.alpha_composite(shine_layer)
     if mark:
         f = font(D * 0.5, "serif-bold")
         bd.text((D / 2, D / 2 + D * 0.02), mark, font=f, anchor="mm",
