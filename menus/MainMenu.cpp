@@ -126,10 +126,11 @@ SpriteText* MakeText(int32_t type, Vec2 position, int32_t depth, Vec2 size,
     return t;
 }
 
-// A stopped slide whose shown value is the object's present position; the object moves to
-// the hidden position at once.
+// A stopped slide, facing backward, whose shown value is the object's present position; the object
+// moves to the hidden position at once.
 Tween* Slide(GameObj* obj, float hiddenX, float hiddenY) {
-    return new Tween(obj ? &obj->transform.x : nullptr, hiddenX, hiddenY, kSlideTime);
+    return new Tween(obj ? &obj->transform.x : nullptr, hiddenX, hiddenY, kSlideTime,
+                     menus::Smootherstep, false, false);
 }
 
 Tween* SlideBy(GameObj* obj, float dx, float dy) {
