@@ -98,6 +98,15 @@ void Init() {
 
     meshes["Box"] = new Box(0.5f);
 
+    if (!g_hasContext) {
+        // A run without a context (headless): nothing can be compiled, and nothing is drawn.
+        // The programs are registered empty so that lookups behave as usual.
+        programs["Water_effect"] = new Program();
+        programs["Default"] = new Program();
+        Renderer::useProgram(programs["Default"]);
+        return;
+    }
+
     vertexShaders["Default"] = new Shader("assets/shaders/default.vert", GL_VERTEX_SHADER);
     fragmentShaders["Default"] = new Shader("assets/shaders/default.frag", GL_FRAGMENT_SHADER);
     fragmentShaders["Water"] = new Shader("assets/shaders/water_effect.frag", GL_FRAGMENT_SHADER);

@@ -159,7 +159,9 @@ void setColor(uint32_t packed) {
 
 void setTexture1(Texture* texture) {
     gl::ActiveTexture(GL_TEXTURE1);
-    gl::BindTexture(GL_TEXTURE_2D, texture ? texture->glTexture : 0);
+    GLuint name = texture ? texture->glTexture : 0;
+    if (name == Texture::kNoContextTexture) name = 0;
+    gl::BindTexture(GL_TEXTURE_2D, name);
     gl::Uniform1i(uniforms.hasTexture, texture ? 1 : 0);
     gl::Uniform1i(uniforms.tex1, texture ? 1 : 0);
     CheckError("setTexture1");

@@ -1,6 +1,7 @@
 #include "graphics/Texture.h"
 
 #include "app/Log.h"
+#include "graphics/GraphicsSystem.h"
 #include "graphics/GLFunctions.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ Texture::~Texture() {
 void Texture::ReleaseShared() {
     if (!refCount) return;
     if (--*refCount == 0) {
-        if (glTexture) gl::DeleteTextures(1, &glTexture);
+        if (glTexture && glTexture != kNoContextTexture) gl::DeleteTextures(1, &glTexture);
         if (depthTexture) gl::DeleteTextures(1, &depthTexture);
         if (framebuffer) gl::DeleteFramebuffers(1, &framebuffer);
         delete refCount;
@@ -66,6 +67,18 @@ void Texture::Load(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return;
     int w = 0, h = 0, n = 0;
+    if (!GraphicsSystem::HasContext()) {
+        // A run without a context (headless) draws nothing, but the game must see the same
+        // textures as with one: read the size from the header and stand in a placeholder name.
+        const bool ok = stbi_info_from_file(file, &w, &h, &n) != 0;
+        std::fclose(file);
+        if (!ok) return;
+        width = w;
+        height = h;
+        channels = n;
+        glTexture = kNoContextTexture;
+        return;
+    }
     stbi_uc* pixels = stbi_load_from_file(file, &w, &h, &n, 4);
     std::fclose(file);
     if (!pixels) return;

@@ -133,6 +133,30 @@ TEST(Render, TexturedQuadIsUpright) {
     delete texture;
 }
 
+TEST(Render, GreyScaleImageLoadsAsRgba) {
+    PENNYWICK_REQUIRE_GL();
+    const std::string path = testing::TempDir() + "grey.png";
+    const unsigned char grey[6] = {0, 40, 80, 120, 200, 255};
+    ASSERT_NE(stbi_write_png(path.c_str(), 3, 2, 1, grey, 3), 0);
+    Texture* texture = GraphicsSystem::LoadTexture(path.c_str(), nullptr);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->channels, 1);
+    EXPECT_EQ(texture->label, path);
+    std::vector<uint8_t> rgba(3 * 2 * 4);
+    gl::BindTexture(GL_TEXTURE_2D, texture->glTexture);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::GetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl::BindTexture(GL_TEXTURE_2D, 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(rgba[i * 4 + 0], grey[i]);
+        EXPECT_EQ(rgba[i * 4 + 1], grey[i]);
+        EXPECT_EQ(rgba[i * 4 + 2], grey[i]);
+        EXPECT_EQ(rgba[i * 4 + 3], 255);
+    }
+    delete texture;
+    std::remove(path.c_str());
+}
+
 TEST(Render, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {
     PENNYWICK_REQUIRE_GL();
     Scene::Init();
