@@ -1,0 +1,130 @@
+"""The five tutorial books: one animation per tutorial, one frame per page.
+
+Frame n is page n of the lesson; the script of each tutorial turns the pages
+as the player does what a page asks, so the order of the pages below follows
+the steps of each lesson. Pages are drawn 150 x 120 in their corner and
+315 x 252 when pointed at or presented, hence 630 x 504 pixels.
+
+Run with /usr/bin/python3 tools/art/game/tutorials.py
+"""
+
+from PIL import Image, ImageDraw
+
+import gamekit as G
+from gamekit import C
+
+PW, PH = 630, 504
+
+LESSONS = {
+    1: ("The minion", [
+        "Welcome, keeper! A hero is coming to explore your dungeon. "
+        "This little fellow is your minion.\nClick on the minion to select it.",
+        "The rooms your minion can walk to light up.\n"
+        "Right-click the highlighted room to send the minion there.",
+        "Orders are carried out when the turn ends.\n"
+        "Click END TURN at the bottom, or press Space. "
+        "A turn also ends by itself after 60 seconds.",
+        "This bridge is broken. Your minion repairs obstacles next to its room:\n"
+        "point at the bridge and right-click it.",
+        "Well done! Now bring the minion back: select it and right-click "
+        "the highlighted room.",
+        "The minion repairs bridges, clears blocked paths and collects loot.\n"
+        "But never let the hero walk into the minion's room: that is game over!",
+    ]),
+    2: ("Keys", [
+        "Send your minion through a door: select it, right-click a lit room "
+        "next to it, then end the turn.",
+        "Some doors are locked, and only the hero can open them, with a key.\n"
+        "Open the TOOLS panel: the button at the bottom right, or press T.",
+        "Click the KEY button to take a key.\nKeys and levers cost nothing.",
+        "Right-click the highlighted room to drop the key there.\n"
+        "Keys cannot go into the hero's room or the entrance room.",
+        "The hero picks up keys in the rooms he visits. Each key opens one "
+        "locked door next to him.\nRight-click a placed key to take it back.",
+    ]),
+    3: ("Levers", [
+        "A lever lies in the dungeon. Heroes love levers: when the hero "
+        "pulls one, he expects it to open something.\n"
+        "Leave it there and let him find it.",
+        "He pulled the lever! Now he expects a blocked path or a broken "
+        "bridge to open somewhere.",
+        "Make his wish come true: your minion must clear an obstacle the "
+        "hero knows, while he still holds the lever.",
+        "If he finds the obstacle still closed, he feels fooled "
+        "(\"What did that do?\") and loses fun.",
+        "If an obstacle opens while he holds no lever, he is puzzled "
+        "(\"What the...?\") and loses fun too.",
+        "If it opens after he pulled a lever, he is delighted and gains fun. "
+        "Watch his mood on the gauge at the top right.",
+        "This number shows the levers he carries. Now: select the minion, "
+        "move it next to a blocked path or the broken bridge, and right-click it.",
+        "Well done! Place levers with the LEVER tool, then open the way for "
+        "the hero at the right moment.",
+    ]),
+    4: ("Your army", [
+        "Your gold is shown at the bottom left. Spend it on goblins, orcs "
+        "and trolls to fight the hero.\nEvery fight thrills him and gives him experience.",
+        "Open the BARRACKS (bottom left button, or press B) and buy two "
+        "goblins: 25 gold each.",
+        "New units wait in your reserve army, in the room by the entrance. "
+        "You may buy two goblins per turn: end the turn.",
+        "A new turn: buy two more goblins.",
+        "Send them out: click the goblin slot of the reserve to pick units "
+        "(Shift+click picks all), then right-click a lit room next to it.",
+        "When the hero walks into a room with an army, they fight. Goblins "
+        "strike once per round, orcs and trolls twice.",
+        "Then the hero strikes back. For each of his blows, click the unit "
+        "that must take it.",
+        "A goblin dies from one blow. An orc needs two and stays wounded. "
+        "A troll heals after each round: it needs two blows in one round.",
+        "Trolls only move with at least as many goblins and orcs. Armies "
+        "with goblins cannot cross a repaired bridge.",
+        "Dead units leave loot, which your minion collects for you.\n"
+        "Last task: open the TOOLS and put a key in the highlighted room.",
+        "You are ready to defend your dungeon! Keep the hero entertained: "
+        "the more fun he has, the more coins he inserts.",
+    ]),
+    5: ("Traps", [
+        "Two armies already guard this dungeon: two trolls and two goblins. "
+        "And this hero is grumpy: his fun is low.",
+        "A trap costs 25 gold and is set in the room where your minion "
+        "stands (not the entrance room): open the TOOLS and click TRAP.",
+        "A hero who walks into a trap loses 3 to 5 hit points and his next "
+        "turn. If he dies while trapped or resting, he feels cheated.",
+        "Wear him down, but keep him amused: an angry hero may refuse to "
+        "insert a coin when he dies. Good luck, keeper!",
+    ]),
+}
+
+
+def page(lesson, title, text, index, count, seed):
+    img = Image.new("RGBA", (PW, PH), (0, 0, 0, 0))
+    sheet = C.parchment(PW - 8, PH - 8, seed=seed, radius=22)
+    img.alpha_composite(sheet, (4, 4))
+    d = ImageDraw.Draw(img)
+    # header ribbon
+    ribbon = C.plaque(PW - 60, 74, fill=(120, 34, 28), border=C.GOLD, radius=16, seed=seed)
+    img.alpha_composite(ribbon, (30, 22))
+    C.draw_text_fit(img, (50, 26, PW - 50, 92), "Lesson %d: %s" % (lesson, title),
+                    fill=C.GOLD_LIGHT, outline=C.INK, outline_width=2, start=46)
+    # body text, word-wrapped to the largest size that fits
+    box = (46, 112, PW - 46, PH - 60)
+    fnt, wrapped = C.fit_wrapped(text, box[2] - box[0], box[3] - box[1], "serif-bold", start=34)
+    C.draw_text(img, ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2), wrapped, fnt,
+                fill=C.INK_BROWN)
+    # page number and a small quill mark
+    C.draw_text(img, (PW / 2, PH - 32), "page %d of %d" % (index + 1, count),
+                C.font(22, "serif-italic"), fill=C.PARCHMENT_EDGE)
+    d.line([(60, PH - 52), (PW - 60, PH - 52)], fill=C.rgba(C.PARCHMENT_EDGE, 150), width=2)
+    return img
+
+
+def main():
+    for n, (title, pages) in LESSONS.items():
+        frames = [page(n, title, text, i, len(pages), seed=n * 100 + i)
+                  for i, text in enumerate(pages)]
+        C.save_animation("tutorial_%d" % n, frames, 1.0)
+
+
+if __name__ == "__main__":
+    main()
