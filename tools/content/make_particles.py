@@ -81,9 +81,9 @@ EFFECTS = {
     # A blow lands on a unit's icon in a fight (HUD, "Smoke"): a hot, quick flash of
     # smoke that bursts outwards and swells as it fades.
     "CombatHitEnemies.Emitter": dict(
-        to_emit=(14, 20), rate=900, life=(0.3, 0.6),
-        speed_start=(160, 320), speed_end=(10, 30),
-        size_start_min=square(16), size_start_max=square(26),
+        to_emit=(16, 21), rate=1200, life=(0.3, 0.6),
+        speed_start=(150, 300), speed_end=(10, 30),
+        size_start_min=square(20), size_start_max=square(30),
         size_end_min=square(36), size_end_max=square(50),
         spin=(-180, 180), direction=(0, 360),
         colour_start=(0xFFFF9040, 0xFFFF90A0), colour_end=(0x00FF2000, 0x00FF2040),
@@ -97,14 +97,14 @@ EFFECTS = {
         spin=(-120, 120), direction=(0, 360),
         colour_start=(0xE0D8D0C0, 0xE0D8D0FF), colour_end=(0x00605850, 0x00605870)),
     # The hero or a troll heals ("plus"): green crosses rising steadily around him while the
-    # owner keeps emission switched on.
+    # owner keeps emission switched on. They are born in an arc over him and drift up and out.
     "PlayerHealing.Circular": dict(
-        radius=(4, 26), outward=0,
-        to_emit=(0, 0), rate=14, life=(0.8, 1.4),
-        speed_start=(40, 70), speed_end=(15, 25),
-        size_start_min=square(10), size_start_max=square(16),
+        radius=(10, 32), outward=0,
+        to_emit=(0, 0), rate=18, life=(0.8, 1.4),
+        speed_start=(25, 45), speed_end=(10, 20),
+        size_start_min=square(10), size_start_max=square(15),
         size_end_min=square(4), size_end_max=square(6),
-        spin=(0, 0), direction=(60, 120),
+        spin=(0, 0), direction=(20, 160),
         colour_start=(0xFF50FF60, 0xFF50FFA0), colour_end=(0x0030FF60, 0x0030FF80),
         persistent=1, infinite=1, additive=1),
     # The two swords cross (HUD at the centre, created with scale 10): a ring of light
@@ -118,16 +118,16 @@ EFFECTS = {
         spin=(0, 0), direction=(0, 360),
         colour_start=(0xFFFFF0A0, 0xFFFFF0FF), colour_end=(0x00FF8000, 0x00FF8040),
         additive=1),
-    # A locked door, a bridge or a blocked path is done ("plus"): golden sparkles spring out
-    # of the obstacle.
+    # A locked door, a bridge or a blocked path is done ("plus"): bright sparkles spring out
+    # of the obstacle in a ring; a near-white tint keeps the picture's own colour.
     "LockedDoor.Circular": dict(
         radius=(20, 50), outward=1,
         to_emit=(24, 32), rate=400, life=(0.5, 1.1),
         speed_start=(60, 120), speed_end=(0, 5),
-        size_start_min=square(10), size_start_max=square(18),
-        size_end_min=square(2), size_end_max=square(4),
+        size_start_min=square(12), size_start_max=square(20),
+        size_end_min=square(3), size_end_max=square(5),
         spin=(-180, 180), direction=(0, 360),
-        colour_start=(0xFFFFE060, 0xFFFFE0C0), colour_end=(0x00FFA000, 0x00FFA040),
+        colour_start=(0xFFFFFFC0, 0xFFFFFFFF), colour_end=(0x00FFE080, 0x00FFE0C0),
         additive=1),
     # The minion hacks at a blocked path ("Smoke"): orange sparks spray upwards from the
     # rock until the owner removes the emitter.
@@ -163,20 +163,20 @@ EFFECTS = {
     # glitter falls out of the counter.
     "CoinsFalling.Emitter": dict(
         to_emit=(22, 30), rate=600, life=(0.6, 1.1),
-        speed_start=(80, 180), speed_end=(30, 60),
-        size_start_min=square(8), size_start_max=square(14),
-        size_end_min=square(3), size_end_max=square(5),
+        speed_start=(100, 220), speed_end=(30, 60),
+        size_start_min=square(10), size_start_max=square(18),
+        size_end_min=square(4), size_end_max=square(6),
         spin=(-180, 180), direction=(230, 310),
         colour_start=(0xFFFFD040, 0xFFFFD0A0), colour_end=(0x00FFA000, 0x00FFA020),
         additive=1),
     # The hero springs a trap ("plus", world): red crosses burst out of him.
     "PlayerFindTrap.Emitter": dict(
-        to_emit=(18, 26), rate=1200, life=(0.4, 0.8),
-        speed_start=(150, 300), speed_end=(0, 20),
-        size_start_min=square(10), size_start_max=square(16),
-        size_end_min=square(3), size_end_max=square(5),
+        to_emit=(24, 30), rate=1800, life=(0.45, 0.85),
+        speed_start=(150, 280), speed_end=(0, 20),
+        size_start_min=square(14), size_start_max=square(22),
+        size_end_min=square(4), size_end_max=square(6),
         spin=(-360, 360), direction=(0, 360),
-        colour_start=(0xFFFF3020, 0xFFFF3060), colour_end=(0x00A00000, 0x00A00020),
+        colour_start=(0xFFFF6060, 0xFFFF60A0), colour_end=(0x20C00000, 0x20C00020),
         additive=1),
     # A lever or a key settles in its room ("Coin", world): a small ring of glints.
     "PlaceButtonKey.Emitter": dict(

@@ -5,6 +5,7 @@
 //   pennywick_objbench --gl                 the same, the draw walk on a real GL context
 //   pennywick_objbench render FILE OUT.png [--texture FILE] [--scale S] [--times a,b,c]
 //                                           [--hud | --world] [--crop WxH]
+//                                           [--light-shape N]
 //                                           draw an emitter file at a few moments of its life
 //                                           into one picture (needs a display)
 #include <string>
@@ -21,6 +22,7 @@ struct RenderOptions {
     float scale = 1.0f;
     bool hud = true;
     std::vector<float> times{0.1f, 0.3f, 0.6f, 1.0f};
+    int lightShape = -1; // draw particles with this light shape (0..8) instead of the quad
     int cropWidth = 420; // pixels around the emitter's origin kept per moment
     int cropHeight = 420;
 };

@@ -61,6 +61,10 @@ int RenderEmitter(const RenderOptions& options) {
     ObjectManager::CreateObject(emitter, type, Vec2{0, 0}, 0, Vec2{options.scale, options.scale},
                                 0.0f, texture, 0xFFFFFFFF);
     const int32_t emitterId = emitter->id;
+    if (options.lightShape >= 0) {
+        auto shape = Scene::lightMeshes.find(options.lightShape);
+        if (shape != Scene::lightMeshes.end()) emitter->mesh = shape->second;
+    }
 
     const int cw = options.cropWidth;
     const int ch = options.cropHeight;
@@ -78,7 +82,7 @@ int RenderEmitter(const RenderOptions& options) {
             ++frame;
         }
         Renderer::BeginFrame();
-        Renderer::clearColour = 0xFF302820; // dark slate, in the clear colour's byte order
+        Renderer::clearColour = 0xFF282828; // dark grey
         Renderer::Clear();
         Scene::Draw();
         GraphicsSystem::EndFrame();

@@ -8,9 +8,10 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: pennywick_objbench [--gl]\n"
-                         "       pennywick_objbench render FILE OUT.png [--texture FILE] "
-                         "[--scale S] [--times a,b,c] [--hud|--world] [--crop WxH]\n");
+    std::fprintf(stderr,
+                 "usage: pennywick_objbench [--gl]\n"
+                 "       pennywick_objbench render FILE OUT.png [--texture FILE] "
+                 "[--scale S] [--times a,b,c] [--hud|--world] [--crop WxH] [--light-shape N]\n");
     return 2;
 }
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
             } else if (arg == "--crop" && i + 1 < argc) {
                 if (std::sscanf(argv[++i], "%dx%d", &options.cropWidth, &options.cropHeight) != 2)
                     return Usage();
+            } else if (arg == "--light-shape" && i + 1 < argc) {
+                options.lightShape = std::atoi(argv[++i]);
             } else if (arg == "--hud") {
                 options.hud = true;
             } else if (arg == "--world") {
