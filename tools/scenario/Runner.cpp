@@ -89,7 +89,8 @@ class Run {
     long closedAt_ = -1;   // frame in which the runner closed the window
     bool failed_ = false;
     std::vector<PendingRelease> releases_;
-    std::vector<const Command*> drawn_; // screenshots and pixel checks of this frame
+    std::vector<PendingRelease> releasedNow_; // released at the start of this frame
+    std::vector<const Command*> drawn_;       // screenshots and pixel checks of this frame
     std::vector<const Command*> exitChecks_;
     std::vector<double> frameTimes_;
     int screenshots_ = 0;
@@ -216,6 +217,12 @@ bool Run::Do(const Command& cmd) {
         Window::PostMessage(MSG_KEYUP, static_cast<uint32_t>(cmd.a));
         return true;
     case Op::KeyPress:
+        for (const PendingRelease& r : releasedNow_)
+            if (r.message == MSG_KEYUP && r.wParam == static_cast<uint32_t>(cmd.a)) {
+                Fail(&cmd, "the key is pressed again in the frame its last press is released, "
+                           "which no frame can see; wait one frame more");
+                return false;
+            }
         Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
         releases_.push_back({frame_ + 1, MSG_KEYUP, static_cast<uint32_t>(cmd.a)});
         return true;
@@ -339,25 +346,26 @@ void Run::Advance() {
 void Run::FrameBegin() {
     ++frame_;
     drawn_.clear();
+    releasedNow_.clear();
     for (size_t i = 0; i < releases_.size();) {
         if (releases_[i].frame <= frame_) {
             Window::PostMessage(releases_[i].message, releases_[i].wParam);
+            releasedNow_.push_back(releases_[i]);
             releases_.erase(releases_.begin() + static_cast<long>(i));
         } else {
             ++i;
         }
     }
-    if (closedAt_ >= 0) {
+    if (closedAt_ >= 0 && frame_ - closedAt_ > kCloseGrace) {
         // The game had its chance to end after the close; make it.
-        if (frame_ - closedAt_ > kCloseGrace) {
-            if (!failed_) Fail(nullptr, "the game did not end after its window was closed");
-            GameStateManager::next = GS_QUIT;
-        }
+        if (!failed_) Fail(nullptr, "the game did not end after its window was closed");
+        GameStateManager::next = GS_QUIT;
         return;
     }
     if (frame_ >= script_.options.maxFrames) {
-        Fail(nullptr, "still running after " + std::to_string(script_.options.maxFrames) +
-                          " frames (maxframes)");
+        if (!failed_)
+            Fail(nullptr, "still running after " + std::to_string(script_.options.maxFrames) +
+                              " frames (maxframes)");
         return;
     }
     Advance();

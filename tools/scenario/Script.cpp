@@ -20,13 +20,23 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
         } else if (c == '#') {
             break;
         } else if (c == '"') {
-            const size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) {
+            // A quoted word: \t is a tab, \" a quote and \\ a backslash.
+            std::string word;
+            size_t j = i + 1;
+            for (; j < line.size() && line[j] != '"'; ++j) {
+                if (line[j] == '\\' && j + 1 < line.size()) {
+                    const char e = line[++j];
+                    word += e == 't' ? '\t' : e;
+                } else {
+                    word += line[j];
+                }
+            }
+            if (j >= line.size()) {
                 error = "unterminated quote";
                 return false;
             }
-            words.push_back(line.substr(i + 1, end - i - 1));
-            i = end + 1;
+            words.push_back(word);
+            i = j + 1;
         } else {
             size_t end = i;
             while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
