@@ -14,6 +14,7 @@
 #include "graphics/Texture.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "platform/PlatformWindow.h"
 #include "resources/ResourceManager.h"
 #include "support/GLTestContext.h"
 
@@ -131,6 +132,27 @@ TEST(Render, TexturedQuadIsUpright) {
     EXPECT_LT(bottom.r, 5);
     EXPECT_LT(outside.r + outside.g + outside.b, 5);
     delete texture;
+}
+
+TEST(Render, AnyWindowSizeShowsTheWholeVirtualScreen) {
+    PENNYWICK_REQUIRE_GL();
+    // The same square at a quarter of the virtual screen's width right of the centre lands at
+    // the same fraction of the window, whatever its size.
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{683, 384}, Size{1366, 768}}) {
+        platform::SetNativeWindowGeometry(true, 0, 0, size.w, size.h);
+        GLTestContext::BeginFrame();
+        Renderer::setScreenViewport(0, 0, size.w, size.h);
+        Sprite sprite(341.5f, 192.0f, 100, 100, 0xFFFFFFFF);
+        sprite.Draw(nullptr);
+        const int cx = size.w * 3 / 4, cy = size.h / 4, half = 50 * size.w / 1366;
+        EXPECT_EQ(At(cx, cy).r, 255) << size.w;
+        EXPECT_EQ(At(cx - half + 2, cy - half + 2).r, 255) << size.w;
+        EXPECT_EQ(At(cx - half - 2, cy).r, 0) << size.w;
+        EXPECT_EQ(At(cx, cy + half + 2).r, 0) << size.w;
+    }
 }
 
 TEST(Render, GreyScaleImageLoadsAsRgba) {
