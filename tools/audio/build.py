@@ -16,6 +16,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import compose  # noqa: E402
@@ -31,6 +32,9 @@ PEAK_DB = "-3"
 
 
 def run(cmd):
+    if cmd[0] == "sox":
+        # Repeatable mode: sox seeds its dither noise the same way every time.
+        cmd = ["sox", "-R"] + cmd[1:]
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 

@@ -20,6 +20,9 @@ SPEAKERS = {
 
 
 def run(cmd):
+    if cmd[0] == "sox":
+        # Repeatable mode: sox seeds its dither noise the same way every time.
+        cmd = ["sox", "-R"] + cmd[1:]
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
