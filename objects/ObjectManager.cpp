@@ -14,15 +14,15 @@ Mesh* defaultMesh = nullptr;
 
 namespace {
 
-// Deletes every queued object: out of the live list, out of its layer, then through its
-// virtual destructor.
-void DeletePending() {
+// Deletes every queued object: out of the live list (unless the whole list is about to be
+// emptied anyway), out of its layer, then through its virtual destructor.
+void DeletePending(bool unlist = true) {
     // Take the queue first: a destructor that destroys further objects queues them for the
     // next round instead of changing the list being walked.
     std::list<GameObj*> doomed;
     doomed.swap(pendingDelete);
     for (GameObj* obj : doomed) {
-        objects.remove(obj);
+        if (unlist) objects.remove(obj);
         if (obj->layer != nullptr) obj->layer->Remove(obj);
         delete obj;
     }
@@ -82,10 +82,13 @@ void DestroyAllObjects() {
         obj->Free();
         pendingDelete.push_back(obj);
     }
-    while (!pendingDelete.empty())
-        DeletePending();
-    // Anything still listed was created by a destructor after the sweep: delete it as well so
-    // the next state starts from an empty list.
+    // Every queued object is also in the live list, which is dropped as a whole here: deleting
+    // them needs no search of it.
+    std::list<GameObj*> listed;
+    listed.swap(objects);
+    DeletePending(false);
+    // Whatever a destructor created or destroyed meanwhile goes as well, so that the next
+    // state starts from an empty list.
     while (!objects.empty()) {
         GameObj* obj = objects.front();
         objects.pop_front();

@@ -6,6 +6,7 @@
 #include "graphics/ColourLerp.h"
 #include "graphics/Renderer.h"
 #include "objects/ObjectManager.h"
+#include "resources/AssetPaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +76,6 @@ void WriteHex(std::ostream& out, uint32_t v) {
     out.flags(flags);
 }
 
-std::string PlatformPath(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
 int EffectDraw() {
     return GameRandom::EffectDraw();
 }
@@ -115,14 +111,14 @@ ParticleEmitter::ParticleEmitter() : pool(kInitialPoolSize) {
 }
 
 ParticleEmitter::ParticleEmitter(const std::string& path) : ParticleEmitter() {
-    std::ifstream in(PlatformPath(path));
+    std::ifstream in(AssetPaths::Native(path));
     if (in) ParticleEmitter::Read(in);
 }
 
 ParticleEmitter::~ParticleEmitter() = default;
 
 void ParticleEmitter::Load(const std::string& path) {
-    std::ifstream in(PlatformPath(path));
+    std::ifstream in(AssetPaths::Native(path));
     if (in) Read(in);
 }
 
