@@ -496,7 +496,7 @@ def banner(file_name, h, centre_y, ring, text, text_pos, size=15):
 
 def banners():
     banner("LeftButtonHighlight", 113.83, -327.5, (BARRACKS[0], BARRACKS[1], 90, 90),
-           "Barracks\nbuy goblins, orcs, trolls\nkey [B]", (-410, -336))
+           "Barracks  [B]\nbuy units", (-408, -340), size=14)
     banner("RightButtonHighlight", 121.12, -323.5, (TOOLS[0], TOOLS[1], 90, 90),
            "Tools: keys, levers and traps  [T]", (512, -278))
     banner("MiddleButtonHighlight", 82.87, -344.5, (END_TURN[0], END_TURN[1], 262, 62),
@@ -560,10 +560,10 @@ def barracks_draw(p):
 
 def tools_draw(p):
     # a hammer crossing a key
-    G.draw_key(p, 52, 54, 84)
-    p.line([(28, 80), (70, 30)], C.INK, width=12)
-    p.line([(28, 80), (70, 30)], C.WOOD_LIGHT, width=7)
-    p.poly([(56, 16), (86, 40), (76, 52), (46, 28)], fill=C.IRON_LIGHT, outline=C.INK, width=3)
+    G.draw_key(p, 62, 66, 66)
+    p.line([(24, 78), (62, 32)], C.INK, width=12)
+    p.line([(24, 78), (62, 32)], C.WOOD_LIGHT, width=7)
+    p.poly([(48, 18), (78, 42), (68, 54), (38, 30)], fill=C.IRON_LIGHT, outline=C.INK, width=3)
 
 
 def hud_buttons():

@@ -240,7 +240,7 @@ def tombstone():
     p.chord(50, 36, 26, 24, 180, 360, C.STONE_LIGHT)
     p.arc(50, 36, 26, 24, 180, 360, C.INK, width=2.5)
     p.poly([(62, 40), (76, 40), (76, 88), (62, 88)], fill=C.shade(C.STONE_LIGHT, 0.8))
-    p.text(50, 40, "R.I.P.", 13, fill=C.INK)
+    p.text(50, 44, "R.I.P.", 11, fill=C.INK)
     p.rect(47, 52, 53, 78, fill=C.shade(C.STONE_LIGHT, 0.6), radius=1)
     p.rect(40, 58, 60, 64, fill=C.shade(C.STONE_LIGHT, 0.6), radius=1)
     p.line([(30, 30), (36, 42), (33, 50)], C.shade(C.STONE, 0.6), width=1.2)
