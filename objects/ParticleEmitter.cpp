@@ -349,33 +349,55 @@ void ParticleEmitter::Update() {
         ObjectManager::DestroyObject(this);
 }
 
-Transform ParticleEmitter::ParticleTransform(const Particle& p, const Camera* camera) const {
-    const float ex = emitInWorld ? 0.0f : transform.x;
-    const float ey = emitInWorld ? 0.0f : transform.y;
-    const float ce = std::cos(DegToRad(transform.angle));
-    const float se = std::sin(DegToRad(transform.angle));
-    Transform l;
-    l.scaleX = p.sizeX * transform.scaleX;
-    l.scaleY = p.sizeY * transform.scaleY;
-    l.angle = p.angle + transform.angle;
-    const float u = transform.scaleX * p.x;
-    const float v = transform.scaleY * p.y;
-    l.x = ex + ce * u - se * v;
-    l.y = ey + se * u + ce * v;
-    if (camera == nullptr) return l;
+namespace {
 
-    const Transform& view = camera->transform;
-    const float cv = std::cos(DegToRad(view.angle));
-    const float sv = std::sin(DegToRad(view.angle));
-    Transform w;
-    w.scaleX = view.scaleX * l.scaleX;
-    w.scaleY = view.scaleY * l.scaleY;
-    w.angle = view.angle + l.angle;
-    const float wu = view.scaleX * l.x;
-    const float wv = view.scaleY * l.y;
-    w.x = view.x + cv * wu - sv * wv;
-    w.y = view.y + sv * wu + cv * wv;
-    return w;
+// The emitter's and the camera's part of a particle's placement, worked out once per draw.
+struct ParticleFrame {
+    float ex, ey, esx, esy, ea, ce, se;
+    bool hasView;
+    float vx, vy, vsx, vsy, va, cv, sv;
+
+    ParticleFrame(const Transform& e, bool inWorld, const Camera* camera)
+        : ex(inWorld ? 0.0f : e.x), ey(inWorld ? 0.0f : e.y), esx(e.scaleX), esy(e.scaleY),
+          ea(e.angle), ce(std::cos(DegToRad(e.angle))), se(std::sin(DegToRad(e.angle))),
+          hasView(camera != nullptr), vx(0), vy(0), vsx(1), vsy(1), va(0), cv(1), sv(0) {
+        if (camera == nullptr) return;
+        const Transform& v = camera->transform;
+        vx = v.x;
+        vy = v.y;
+        vsx = v.scaleX;
+        vsy = v.scaleY;
+        va = v.angle;
+        cv = std::cos(DegToRad(v.angle));
+        sv = std::sin(DegToRad(v.angle));
+    }
+
+    Transform Place(const Particle& p) const {
+        Transform l;
+        l.scaleX = p.sizeX * esx;
+        l.scaleY = p.sizeY * esy;
+        l.angle = p.angle + ea;
+        const float u = esx * p.x;
+        const float v = esy * p.y;
+        l.x = ex + ce * u - se * v;
+        l.y = ey + se * u + ce * v;
+        if (!hasView) return l;
+        Transform w;
+        w.scaleX = vsx * l.scaleX;
+        w.scaleY = vsy * l.scaleY;
+        w.angle = va + l.angle;
+        const float wu = vsx * l.x;
+        const float wv = vsy * l.y;
+        w.x = vx + cv * wu - sv * wv;
+        w.y = vy + sv * wu + cv * wv;
+        return w;
+    }
+};
+
+} // namespace
+
+Transform ParticleEmitter::ParticleTransform(const Particle& p, const Camera* camera) const {
+    return ParticleFrame(transform, emitInWorld, camera).Place(p);
 }
 
 void ParticleEmitter::Draw(Camera* camera) {
@@ -384,9 +406,10 @@ void ParticleEmitter::Draw(Camera* camera) {
     if (useBlendMode && previousBlend != Renderer::BLEND_ADDITIVE)
         Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
 
+    const ParticleFrame frame(transform, emitInWorld, camera);
     for (const Particle* p : liveParticles) {
         if (p->mesh == nullptr) continue;
-        const Transform l = ParticleTransform(*p, camera);
+        const Transform l = frame.Place(*p);
         const Mat3 m = l.Matrix();
         Renderer::setObjectMatrix(m.Data());
         Renderer::setTexture1(p->texture);
