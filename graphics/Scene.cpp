@@ -142,7 +142,8 @@ void DrawLights(Camera* camera) {
     Renderer::setTexture1(nullptr);
     Renderer::setRenderTexture(lightTarget);
     Renderer::clearColour = kAmbientClear;
-    Renderer::Clear();
+    // Without a light map the lights go straight onto the frame, which must not be wiped.
+    if (lightTarget) Renderer::Clear();
     Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
     for (const Light* light : lights) {
         if (!light->on || !light->mesh) continue;

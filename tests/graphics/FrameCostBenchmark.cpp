@@ -2,6 +2,7 @@
 // 1366 x 768. A measurement, not a check: disabled by default, run with
 //   test_graphics --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'
 #include "graphics/Camera.h"
+#include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
 #include "graphics/Mesh.h"
@@ -86,29 +87,47 @@ TEST(DISABLED_Benchmark, FrameCost) {
     Mesh* savedQuad = ObjectManager::defaultMesh;
     ObjectManager::defaultMesh = GraphicsSystem::getQuad();
 
-    auto frame = [&] {
-        Renderer::BeginFrame();
-        Renderer::Clear();
-        Scene::Draw();
-        Scene::ScreenFade(0x00000000, 0xFF000000, 0.25f);
-        GraphicsSystem::EndFrame();
+    // The full frame, then parts of it, to see where the time goes.
+    struct Variant {
+        const char* name;
+        bool lights, fade, present;
     };
-    frame();
-    Screenshot::SavePNG(std::string(PENNYWICK_BINARY_DIR) + "/graphics_bench.png");
-    GraphicsSystem::Present();
-
-    std::vector<double> ms;
-    for (int i = 0; i < 200; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    const Variant variants[] = {{"full frame (sprites, lights, fade, swap)", true, true, true},
+                                {"sprites only, no swap", false, false, false},
+                                {"sprites and lights, no swap", true, false, false},
+                                {"sprites, lights and fade, no swap", true, true, false}};
+    std::vector<Light*> allLights = Scene::lights;
+    for (const Variant& v : variants) {
+        if (!v.lights) Scene::lights.clear();
+        auto frame = [&] {
+            Renderer::BeginFrame();
+            Renderer::Clear();
+            Scene::Draw();
+            if (v.fade) Scene::ScreenFade(0x00000000, 0xFF000000, 0.25f);
+            GraphicsSystem::EndFrame();
+        };
         frame();
+        if (&v == &variants[0])
+            Screenshot::SavePNG(std::string(PENNYWICK_BINARY_DIR) + "/graphics_bench.png");
         GraphicsSystem::Present();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+
+        std::vector<double> ms;
+        for (int i = 0; i < 200; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            frame();
+            if (v.present)
+                GraphicsSystem::Present();
+            else
+                gl::Finish();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("%s: median %.2f ms, p10 %.2f ms, p90 %.2f ms over %zu frames\n", v.name,
+                    ms[ms.size() / 2], ms[ms.size() / 10], ms[ms.size() * 9 / 10], ms.size());
+        Scene::lights = allLights;
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("frame cost over %zu frames: median %.2f ms, p10 %.2f ms, p90 %.2f ms\n", ms.size(),
-                ms[ms.size() / 2], ms[ms.size() / 10], ms[ms.size() * 9 / 10]);
 
     ObjectManager::defaultMesh = savedQuad;
     Scene::Clear();

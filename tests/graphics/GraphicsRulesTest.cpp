@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stb_image_write.h>
 
@@ -363,20 +364,34 @@ TEST(Scene, LightsPassRunsBetweenTheLitAndUnlitLayers) {
     Light* dark = new Light(); // off: not drawn
     dark->mesh = &shape;
     Scene::lights.push_back(dark);
+    const int multiply = GraphicsSystem::getMesh("Quad_flip_Y") ? 1 : 0;
+
+    // With a light map: cleared, the lit light added, then the frame multiplied by it.
+    Texture* savedTarget = Scene::lightTarget;
+    Texture lightMap; // a render texture on stand-in GL objects
+    Scene::lightTarget = &lightMap;
     record().events.clear();
     record().draws = 0;
     Scene::Draw();
-    const std::vector<std::string>& e = record().events;
-    ASSERT_GE(e.size(), 4u);
-    EXPECT_EQ(e.front(), "world");
+    std::vector<std::string> e = record().events;
+    ASSERT_EQ(e.size(), 4u + multiply);
+    EXPECT_EQ(e[0], "world");
     EXPECT_EQ(e[1], "clear");
     EXPECT_EQ(e[2], "draw");
     EXPECT_EQ(e.back(), "unlit");
-    // The lit light, plus the multiply quad when the default meshes exist.
-    const int multiply = GraphicsSystem::getMesh("Quad_flip_Y") ? 1 : 0;
     EXPECT_EQ(record().draws, 1 + multiply);
     EXPECT_EQ(Renderer::clearColour, 0xFF919191u);
     EXPECT_EQ(Renderer::blendMode, Renderer::BLEND_NORMAL);
+    EXPECT_EQ(Renderer::renderTarget, nullptr);
+
+    // Without one the lights go onto the frame, which is not wiped by the light map's clear.
+    Scene::lightTarget = nullptr;
+    record().events.clear();
+    Scene::Draw();
+    e = record().events;
+    EXPECT_EQ(std::count(e.begin(), e.end(), "clear"), 0);
+    EXPECT_EQ(e[1], "draw");
+    Scene::lightTarget = savedTarget;
     Scene::Release(); // the shapes were built on stand-in GL objects
     Renderer::clearColour = 0x0000FF00;
 }
