@@ -180,10 +180,10 @@ EFFECTS = {
         additive=1),
     # A lever or a key settles in its room ("Coin", world): a small ring of glints.
     "PlaceButtonKey.Emitter": dict(
-        to_emit=(12, 16), rate=800, life=(0.4, 0.7),
-        speed_start=(60, 120), speed_end=(0, 4),
-        size_start_min=square(6), size_start_max=square(10),
-        size_end_min=square(1), size_end_max=square(2),
+        to_emit=(12, 16), rate=800, life=(0.5, 0.8),
+        speed_start=(60, 110), speed_end=(0, 4),
+        size_start_min=square(9), size_start_max=square(14),
+        size_end_min=square(3), size_end_max=square(4),
         spin=(-180, 180), direction=(0, 360),
         colour_start=(0xFFFFF080, 0xFFFFF0FF), colour_end=(0x00FFC000, 0x00FFC020),
         additive=1),
