@@ -78,6 +78,25 @@ def main():
         put(screen, tex("HUD\\InfoSigns\\PlayerFunLevel.png"), 422, 238, 147.5, 56)
         put(screen, tex("HUD\\InfoSigns\\InfoHighLights\\PlayerStatsHL.png"), 557, 52, 50, 49)
         put(screen, tex("HUD\\GoblinInfo.png"), 0, 50, 550, 450)
+    if panel == "tutorial":
+        put(screen, frame("tutorial_1", 0), -645, 290, 150, 120)
+    if panel == "presented":
+        put(screen, tex("ThePixel.png"), 0, 0, W, H)
+        put(screen, frame("tutorial_3", 0), 0, 0, 315, 252)
+        put(screen, frame("okay", 1), 0, -164, 75, 30)
+    if panel == "combat":
+        put(screen, tex("HighLight.png"), 0, 90, 560, 560)
+        put(screen, tex("PlayerStates\\Player_Angry.png"), -200, 50, 100, 100)
+        put(screen, tex("Army\\GoblinUnitHL.png"), 200, 150, 100, 100)
+        put(screen, tex("Army\\OrcUnit.png"), 200, 50, 100, 100)
+        put(screen, tex("Tombstone.png"), 200, -50, 100, 100)
+        put(screen, tex("Chooseadefender.png"), 200, 220, 105, 60)
+        put(screen, tex("Arrow.png"), 135, 150, 30, 15)
+        put(screen, tex("InfiniteCombat.png"), 0, 50, 200, 200)
+    if panel == "intro":
+        put(screen, tex("sword.png"), -90, -40, 300, 800, 45)
+        put(screen, tex("sword.png"), 90, -40, 300, 800, -45)
+        put(screen, tex("Combatsign.png"), 0, 100, 1024, 200)
     screen.convert("RGB").save(out)
 
 

@@ -97,7 +97,32 @@ LESSONS = {
 }
 
 
-def page(lesson, title, text, index, count, seed):
+def _hammer(p):
+    p.line([(26, 80), (64, 32)], C.INK, width=13)
+    p.line([(26, 80), (64, 32)], C.WOOD_LIGHT, width=8)
+    p.poly([(48, 14), (82, 40), (70, 54), (36, 28)], fill=C.IRON_LIGHT, outline=C.INK, width=3)
+
+
+EMBLEMS = {
+    1: _hammer,
+    2: lambda p: G.draw_key(p, 52, 50, 92),
+    3: lambda p: G.draw_lever(p, 50, 56, 90),
+    4: lambda p: G.goblin(p, 50, 54, 36),
+    5: lambda p: G.draw_trap(p, 46, 54, 86),
+}
+
+
+BODY = (46, 112, PW - 46, PH - 60)
+
+
+def body_size():
+    """One body text size for every page: the largest at which all fit."""
+    w, h = BODY[2] - BODY[0], BODY[3] - BODY[1]
+    return min(C.fit_wrapped(text, w, h, "serif-bold", start=34)[0].size
+               for _, pages in LESSONS.values() for text in pages)
+
+
+def page(lesson, title, text, index, count, seed, size):
     img = Image.new("RGBA", (PW, PH), (0, 0, 0, 0))
     sheet = C.parchment(PW - 8, PH - 8, seed=seed, radius=22)
     img.alpha_composite(sheet, (4, 4))
@@ -105,11 +130,21 @@ def page(lesson, title, text, index, count, seed):
     # header ribbon
     ribbon = C.plaque(PW - 60, 74, fill=(120, 34, 28), border=C.GOLD, radius=16, seed=seed)
     img.alpha_composite(ribbon, (30, 22))
-    C.draw_text_fit(img, (50, 26, PW - 50, 92), "Lesson %d: %s" % (lesson, title),
+    C.draw_text_fit(img, (120, 26, PW - 50, 92), "Lesson %d: %s" % (lesson, title),
                     fill=C.GOLD_LIGHT, outline=C.INK, outline_width=2, start=46)
+    # the lesson's emblem in a medallion at the left of the ribbon
+    big = G.canvas(96, 96)
+    p = G.Pen(big)
+    p.circle(50, 50, 48, fill=C.INK)
+    p.circle(50, 50, 45, fill=C.GOLD)
+    p.circle(50, 50, 40, fill=(46, 42, 54))
+    emblem = G.Pen(big, box=125, origin=(12 * big.width / 100, 12 * big.width / 100))
+    EMBLEMS[lesson](emblem)
+    img.alpha_composite(G.finish(big, 96, 96), (22, 11))
     # body text, word-wrapped to the largest size that fits
-    box = (46, 112, PW - 46, PH - 60)
-    fnt, wrapped = C.fit_wrapped(text, box[2] - box[0], box[3] - box[1], "serif-bold", start=34)
+    box = BODY
+    fnt = C.font(size, "serif-bold")
+    wrapped = C.wrap_text(text, fnt, box[2] - box[0])
     C.draw_text(img, ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2), wrapped, fnt,
                 fill=C.INK_BROWN)
     # page number and a small quill mark
@@ -120,8 +155,9 @@ def page(lesson, title, text, index, count, seed):
 
 
 def main():
+    size = body_size()
     for n, (title, pages) in LESSONS.items():
-        frames = [page(n, title, text, i, len(pages), seed=n * 100 + i)
+        frames = [page(n, title, text, i, len(pages), seed=n * 100 + i, size=size)
                   for i, text in enumerate(pages)]
         C.save_animation("tutorial_%d" % n, frames, 1.0)
 
