@@ -91,8 +91,11 @@ def sigh(hum="Haaah.", pitch=-12, drop=500):
         synth.write_wav(out, synth.apply(breath, env))
         voice = out + ".hum.wav"
         voices.speak(voice, "hero", hum, pitch, 0.7, ["bend", "0.1,-%d,0.6" % drop])
+        shaped = out + ".hum2.wav"
+        run(["sox", voice, shaped, "gain", "-n", "-1", "fade", "t", "0.01", "-0", "0.15"])
+        os.replace(shaped, voice)
         joined = out + ".joined.wav"
-        run(["sox", "-m", "-v", "0.45", out, "-v", "1.0", voice, joined])
+        run(["sox", "-m", "-v", "0.4", out, "-v", "0.8", voice, joined])
         os.replace(joined, out)
         os.remove(voice)
     return make
@@ -136,7 +139,7 @@ SOUNDS = [
     ("TrollSelected_3", "Selection/Troll/TrollSelected_3.wav", say("troll", "Me go.", pitch=-4)),
     ("OrcHitted_1", "Hit/Orc/OrcHitted_1.wav", say("orc", "Urgh!", speed=1.2)),
     ("OrcHitted_2", "Hit/Orc/OrcHitted_2.wav", say("orc", "Gah!", pitch=10, speed=1.2)),
-    ("TrollHitted_1", "Hit/Troll/TrollHitted_1.wav", say("troll", "Hrumph!", speed=1.4, fx=GROAN)),
+    ("TrollHitted_1", "Hit/Troll/TrollHitted_1.wav", say("troll", "[[h'Vmf]]", speed=1.4, fx=GROAN)),
     ("TrollHitted_2", "Hit/Troll/TrollHitted_2.wav", say("troll", "Oww!", pitch=8, speed=1.4, fx=GROAN)),
     ("GoblinDie_1", "Dying/Goblin/GoblinDie_1.wav", say("goblin", "Eeeek!", pitch=15, speed=0.7, fx=SQUEAL)),
     ("GoblinDie_2", "Dying/Goblin/GoblinDie_2.wav", say("goblin", "No fair!", speed=0.8, fx=SQUEAL)),
@@ -150,13 +153,13 @@ SOUNDS = [
     ("TrollDie_3", "Dying/Troll/TrollDie_3.wav", say("troll", "Rooaargh!", pitch=6, fx=DIE, after=("body_fall_heavy", -0.35, 1.0))),
     ("TrollDie_4", "Dying/Troll/TrollDie_4.wav", say("troll", "Mama...", pitch=-4, fx=DIE, after=("body_fall_heavy", -0.3, 1.0))),
     ("PlayerBored_1", "Hero/Bored/SIGH_1.mp3", sigh()),
-    ("PlayerBored_2", "Hero/Bored/SIGH_2.mp3", sigh("Hmmmm.", -6, 350)),
+    ("PlayerBored_2", "Hero/Bored/SIGH_2.mp3", sigh("[[h'V:m:]]", -6, 350)),
     ("PlayerBored_3", "Hero/Bored/SIGH_3.mp3", say("hero", "Ugh... seriously?", pitch=-6, speed=0.85)),
     ("Swords", "SWORDS.mp3", synthesised("swords", 17)),
     ("PlayerEnjoy_1", "Hero/Enjoying/LAUGH_1.mp3", laugh("hero", "hah", [34, 26, 18, 11, 4], 0.04)),
     ("PlayerEnjoy_2", "Hero/Enjoying/LAUGH_2.mp3", laugh("hero", "heh", [20, 14, 22, 12, 6], 0.05)),
     ("PlayerEnjoy_3", "Hero/Enjoying/LAUGH_3.mp3", say("hero", "Ha ha! Yes!", pitch=14, speed=1.1)),
-    ("PlayerHitted_1", "Hero/Fighting/Hurt/HURT_1.mp3", say("hero", "Ow!", pitch=10, speed=1.3)),
+    ("PlayerHitted_1", "Hero/Fighting/Hurt/HURT_1.mp3", say("hero", "Ouch!", pitch=10, speed=1.3)),
     ("PlayerHitted_2", "Hero/Fighting/Hurt/HURT_2.mp3", say("hero", "Oof!", pitch=0, speed=1.3)),
     ("PlayerHitted_3", "Hero/Fighting/Hurt/HURT_3.mp3", say("hero", "Ugh!", pitch=5, speed=1.3)),
     ("PlayerDie_1", "Hero/Fighting/Dead/DEATH_1.mp3", say("hero", "Aaargh!", pitch=20, fx=DIE, after=("body_fall_light", -0.1, 0.7))),

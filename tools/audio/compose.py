@@ -20,7 +20,11 @@ MODES = {
     "mixolydian": [0, 2, 4, 5, 7, 9, 10],
     "aeolian": [0, 2, 3, 5, 7, 8, 10],
     "harmonic": [0, 2, 3, 5, 7, 8, 11],
+    "melodic": [0, 2, 3, 5, 7, 9, 11],
+    "phrygdom": [0, 1, 4, 5, 7, 8, 10],  # phrygian dominant
 }
+
+MINOR_MODES = ("aeolian", "dorian", "phrygian", "harmonic", "melodic")
 
 NUMERALS = ["vii", "iii", "vi", "iv", "ii", "v", "i"]  # longest first
 NUMERAL_STEP = {"i": 0, "ii": 2, "iii": 4, "iv": 5, "v": 7, "vi": 9, "vii": 11}
@@ -508,7 +512,7 @@ class Piece:
             bar += n
         # Closing chord: tonic held for a bar and a half with a final low note.
         end = bar * self.beats
-        final = Harmony(self.tonic, self.mode, plan.get("final", "i" if self.mode in ("aeolian", "dorian", "phrygian", "harmonic") else "I"))
+        final = Harmony(self.tonic, self.mode, plan.get("final", "i" if self.mode in MINOR_MODES else "I"))
         for role in plan.get("final_roles", []):
             inst = plan["instruments"][role]
             pitches = self.voice(role, final, inst.get("centre", 62))

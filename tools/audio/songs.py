@@ -45,8 +45,8 @@ MENU = {
     "final_roles": ["strings", "pizz", "clarinet"],
 }
 
-LEVEL_1 = {  # light: a stroll through the first cellar
-    "name": "BgMusic_1", "seed": 201, "tonic": 60, "mode": "ionian", "tempo": 100, "metre": 4,
+LEVEL_1 = {  # light: a dreamy stroll through the first cellar
+    "name": "BgMusic_1", "seed": 201, "tonic": 60, "mode": "lydian", "tempo": 98, "metre": 4,
     "style": "walk",
     "instruments": {
         "marimba": inst(0, 12, range=(64, 86), volume=115, pan=54, reverb=45, legato=0.8),
@@ -57,25 +57,25 @@ LEVEL_1 = {  # light: a stroll through the first cellar
         "drums": inst(9, 0, volume=85, reverb=30),
     },
     "form": [
-        section(["I", "IV", "I", "V"], comp=[("guitar", "strum", 70)], bass=[("bass", "halves", 80)],
+        section(["I", "II", "I", "II"], comp=[("guitar", "strum", 70)], bass=[("bass", "halves", 80)],
                 drums=("light4", 0.5)),
-        section(["I", "IV", "vi", "V", "I", "IV", "V7", "I"], tune="A", melody="marimba",
+        section(["I", "II", "iii", "II", "I", "II", "V", "I"], tune="A", melody="marimba",
                 comp=[("guitar", "strum", 68)], bass=[("bass", "walk", 82)], drums=("light4", 0.6)),
-        section(["I", "IV", "vi", "V", "I", "IV", "V7", "I"], tune="A", melody="flute", counter="marimba",
+        section(["I", "II", "iii", "II", "I", "II", "V", "I"], tune="A", melody="flute", counter="marimba",
                 comp=[("guitar", "strum", 66)], bass=[("bass", "walk", 82)], drums=("light4", 0.65)),
-        section(["vi", "iii", "IV", "I", "ii", "V", "IV", "V7"], melody="flute", style="long",
+        section(["vi", "iii", "II", "I", "vi", "iii", "II", "V"], melody="flute", style="long",
                 arp=[("vibes", 60)], comp=[("guitar", "strum", 58)], bass=[("bass", "halves", 80)],
                 drums=("brush4", 0.6)),
-        section(["I", "IV", "vi", "V", "I", "IV", "V7", "I"], tune="A", melody="marimba", double="flute",
+        section(["I", "II", "iii", "II", "I", "II", "V", "I"], tune="A", melody="marimba", double="flute",
                 comp=[("guitar", "strum", 70)], bass=[("bass", "walk", 86)], drums=("light4", 0.7)),
-        section(["IV", "V", "I", "I"], comp=[("guitar", "strum", 62)], arp=[("vibes", 55)],
+        section(["II", "V", "I", "I"], comp=[("guitar", "strum", 62)], arp=[("vibes", 55)],
                 bass=[("bass", "halves", 80)], drums=("light4", 0.5), crash=False),
     ],
     "final_roles": ["guitar", "vibes"],
 }
 
 LEVEL_2 = {  # light: a jig for the second lesson
-    "name": "BgMusic_2", "seed": 202, "tonic": 67, "mode": "mixolydian", "tempo": 138, "metre": 6,
+    "name": "BgMusic_2", "seed": 202, "tonic": 67, "mode": "mixolydian", "tempo": 132, "metre": 6,
     "style": "bounce",
     "instruments": {
         "whistle": inst(0, 72, range=(69, 88), volume=85, pan=60, reverb=50),
@@ -142,8 +142,8 @@ LEVEL_3 = {  # light but sly: tiptoeing past the traps
     "final_roles": ["harpsi", "pizz"],
 }
 
-LEVEL_4 = {  # brisk: a pompous little march of the keeper's troops
-    "name": "BgMusic_4", "seed": 204, "tonic": 58, "mode": "ionian", "tempo": 116, "metre": 4,
+LEVEL_4 = {  # brisk: the keeper's troops on a pompous, faintly villainous march
+    "name": "BgMusic_4", "seed": 204, "tonic": 58, "mode": "melodic", "tempo": 116, "metre": 4,
     "style": "bounce",
     "instruments": {
         "trumpet": inst(0, 59, range=(63, 84), volume=105, pan=60, reverb=45),
@@ -155,26 +155,26 @@ LEVEL_4 = {  # brisk: a pompous little march of the keeper's troops
         "drums": inst(9, 0, volume=95, reverb=30),
     },
     "form": [
-        section(["I", "V", "I", "V7"], comp=[("brass", "offbeat", 68)], bass=[("bass", "oompah", 84)],
+        section(["i", "V", "i", "V7"], comp=[("brass", "offbeat", 68)], bass=[("bass", "oompah", 84)],
                 drums=("march", 0.7)),
-        section(["I", "IV", "V7", "I", "vi", "ii", "V7", "I"], tune="A", melody="trumpet",
+        section(["i", "IV", "V7", "i", "bVI", "IV", "V7", "i"], tune="A", melody="trumpet",
                 comp=[("brass", "offbeat", 64)], bass=[("bass", "oompah", 86)], drums=("march", 0.75)),
-        section(["I", "IV", "V7", "I", "vi", "ii", "V7", "I"], tune="A", melody="oboe", double="glock",
+        section(["i", "IV", "V7", "i", "bVI", "IV", "V7", "i"], tune="A", melody="oboe", double="glock",
                 counter="horn", comp=[("brass", "offbeat", 62)], bass=[("bass", "oompah", 86)],
                 drums=("march", 0.75)),
-        section(["IV", "I", "ii", "V", "IV", "I", "II7", "V7"], melody="oboe", style="long", counter="horn",
+        section(["bVI", "bIII", "iv", "V", "bVI", "bIII", "bII", "V7"], melody="oboe", style="long", counter="horn",
                 comp=[("brass", "pad", 54)], bass=[("bass", "halves", 82)], drums=("timpani", 0.7)),
-        section(["I", "IV", "V7", "I", "vi", "ii", "V7", "I"], tune="A", melody="trumpet", double="glock",
+        section(["i", "IV", "V7", "i", "bVI", "IV", "V7", "i"], tune="A", melody="trumpet", double="glock",
                 counter="horn", comp=[("brass", "offbeat", 66)], bass=[("bass", "oompah", 88)],
                 drums=("march", 0.8)),
-        section(["IV", "V7", "I", "V7", "I", "IV", "V7", "I"], melody="oboe", style="walk",
+        section(["iv", "V7", "i", "V7", "i", "IV", "V7", "i"], melody="oboe", style="walk",
                 comp=[("brass", "offbeat", 62)], bass=[("bass", "oompah", 84)], drums=("march", 0.7)),
     ],
     "final_roles": ["brass", "horn"],
 }
 
 LEVEL_5 = {  # tenser: the deeper halls
-    "name": "BgMusic_5", "seed": 205, "tonic": 62, "mode": "aeolian", "tempo": 100, "metre": 4,
+    "name": "BgMusic_5", "seed": 205, "tonic": 62, "mode": "aeolian", "tempo": 102, "metre": 4,
     "style": "walk",
     "instruments": {
         "horn": inst(0, 60, range=(62, 79), volume=110, pan=56, reverb=65),
@@ -273,7 +273,7 @@ LEVEL_7 = {  # tense: a creaky waltz of the haunted crypt
 }
 
 LEVEL_8 = {  # tensest: the last stand before the exit
-    "name": "BgMusic_8", "seed": 208, "tonic": 59, "mode": "aeolian", "tempo": 138, "metre": 4,
+    "name": "BgMusic_8", "seed": 208, "tonic": 59, "mode": "phrygdom", "tempo": 144, "metre": 4,
     "style": "busy",
     "instruments": {
         "trumpet": inst(0, 56, range=(65, 84), volume=100, pan=60, reverb=50),
@@ -285,27 +285,27 @@ LEVEL_8 = {  # tensest: the last stand before the exit
         "drums": inst(9, 0, volume=100, reverb=40),
     },
     "form": [
-        section(["i", "bVI", "bVII", "V"], arp=[("harpsi", 64)], bass=[("bass", "gallop", 80)],
+        section(["I", "bII", "I", "bII"], arp=[("harpsi", 64)], bass=[("bass", "gallop", 80)],
                 drums=("gallop", 0.7)),
-        section(["i", "bVI", "bVII", "V", "i", "bVI", "iv V", "i"], tune="A", melody="trumpet",
+        section(["I", "bII", "bvii", "I", "iv", "bII", "bvii bII", "I"], tune="A", melody="trumpet",
                 arp=[("harpsi", 60)], comp=[("strings", "pulse", 60)], bass=[("bass", "gallop", 80)],
                 drums=("gallop", 0.75)),
-        section(["i", "bVI", "bVII", "V", "i", "bVI", "iv V", "i"], tune="A", melody="violin", counter="horns",
+        section(["I", "bII", "bvii", "I", "iv", "bII", "bvii bII", "I"], tune="A", melody="violin", counter="horns",
                 arp=[("harpsi", 58)], comp=[("strings", "pulse", 60)], bass=[("bass", "gallop", 82)],
                 drums=("gallop", 0.8)),
-        section(["iv", "bVII", "bIII", "bVI", "iv", "bII", "V", "V7"], melody="horns", style="long",
+        section(["iv", "bvii", "bII", "I", "iv", "bvii", "bII", "bII"], melody="horns", style="long",
                 comp=[("strings", "pad", 66)], arp=[("harpsi", 56)], bass=[("bass", "root", 82)],
                 drums=("timpani", 0.7)),
-        section(["iv", "bVII", "bIII", "bVI", "iv", "bII", "V", "V7"], melody="trumpet", style="walk",
+        section(["iv", "bvii", "bII", "I", "iv", "bvii", "bII", "bII"], melody="trumpet", style="walk",
                 counter="horns", comp=[("strings", "pulse", 62)], arp=[("harpsi", 56)],
                 bass=[("bass", "eighths", 80)], drums=("drive", 0.8)),
-        section(["i", "bVI", "bVII", "V", "i", "bVI", "iv V", "i"], tune="A", melody="trumpet", double="violin",
+        section(["I", "bII", "bvii", "I", "iv", "bII", "bvii bII", "I"], tune="A", melody="trumpet", double="violin",
                 counter="horns", arp=[("harpsi", 60)], comp=[("strings", "pulse", 64)],
                 bass=[("bass", "gallop", 84)], drums=("gallop", 0.85)),
-        section(["i", "bVI", "bVII", "V", "i", "bVI", "iv V", "i"], tune="A", melody="violin",
+        section(["I", "bII", "bvii", "I", "iv", "bII", "bvii bII", "I"], tune="A", melody="violin",
                 arp=[("harpsi", 58)], comp=[("strings", "pulse", 60)], bass=[("bass", "gallop", 80)],
                 drums=("gallop", 0.75)),
-        section(["bVI", "V", "i", "i"], comp=[("strings", "pad", 62)], bass=[("bass", "root", 80)],
+        section(["bII", "I", "bII", "I"], comp=[("strings", "pad", 62)], bass=[("bass", "root", 80)],
                 drums=("timpani", 0.7), crash=False),
     ],
     "final_roles": ["strings", "horns"],

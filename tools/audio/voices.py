@@ -32,10 +32,15 @@ def speak(out, speaker, text, pitch_offset=0, speed_scale=1.0, extra_fx=()):
     raw = out + ".espeak.wav"
     run(["espeak-ng", "-v", sp["voice"], "-p", str(max(0, min(99, sp["pitch"] + pitch_offset))),
          "-s", str(int(sp["speed"] * speed_scale)), "-a", "100", "-w", raw, text])
-    run(["sox", raw, "-r", "44100", "-c", "1", "-b", "16", out,
-         "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse",
+    trimmed = out + ".trim.wav"
+    run(["sox", raw, "-r", "44100", "-c", "1", "-b", "16", trimmed,
+         "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"])
+    # espeak can stop a final vowel dead; a short fade keeps that from clicking
+    # once pitch bends and reverb are applied.
+    run(["sox", trimmed, out, "fade", "t", "0.003", "-0", "0.04",
          "pad", "0.01", "0.02", "gain", "-6", *extra_fx, *sp["fx"]])
     os.remove(raw)
+    os.remove(trimmed)
 
 
 def laugh(out, speaker, syllable, pitches, gap=0.05, extra_fx=()):
