@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MenuTestSupport.h"
+#include "app/FrameRateController.h"
+#include "app/GameStateManager.h"
+#include "app/Input.h"
+#include "menus/HighScores.h"
+#include "menus/MainMenu.h"
+#include "menus/SaveSlots.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
+#include "resources/ResourceManager.h"
+#include "resources/SoundSystem.h"
+
+// The main menu driven frame by frame without a window: the pointer, the buttons and the keys
+// are set directly in the input state, as the input update would leave them.
+namespace {
+
+Texture* NoTexture(const std::string&, const char*) {
+    return nullptr;
+}
+void NoRelease(Texture*) {}
+
+class MainMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResourceManager::Reset();
+        ResourceManager::SetTextureBackend(NoTexture, NoRelease);
+        SoundSystem::Reset();
+        menus::SaveSlots::Reset();
+        menus::HighScores::table.clear();
+        FrameRateController::frameTime = 1.0 / 60.0;
+        FrameRateController::frameCount = 0;
+        GameStateManager::current = GameStateManager::next = GS_MAIN_MENU;
+        Input::hasFocus = true;
+        Input::mouseX = Input::mouseY = 0.0f;
+        MainMenu::Load();
+        MainMenu::Init();
+    }
+    void TearDown() override {
+        MainMenu::Free();
+        MainMenu::Unload();
+        ResourceManager::Reset();
+        ResourceManager::UseDefaultTextureBackend();
+        Input::hasFocus = false;
+        GameStateManager::current = GameStateManager::next = 0;
+    }
+    // One frame; a key or a left click at (x, y) goes down in it.
+    void Frame(int key = 0) {
+        if (key) Input::keys[key] = 2;
+        MainMenu::Update();
+        MainMenu::Draw();
+        if (key) Input::keys[key] = 0;
+        Input::mouseButtons[0] = 0;
+        ++FrameRateController::frameCount;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+    void Click(float x, float y) {
+        Input::mouseX = x;
+        Input::mouseY = y;
+        Input::mouseButtons[0] = 2;
+        Frame();
+    }
+    void EnterMenu() { Frames(60 + 60); } // fade in, then the buttons slide home
+    menutest::TempSaveFolder folder;
+};
+
+} // namespace
+
+TEST_F(MainMenuTest, ButtonsWaitForTheFadeThenSlideInOneAfterAnother) {
+    GameObj* play = MainMenu::playButton;
+    GameObj* exit = MainMenu::exitButton;
+    EXPECT_FLOAT_EQ(play->transform.x, -850.0f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(play->transform.x, -850.0f); // one second of fade in, out of sight
+    Frames(3);
+    EXPECT_GT(play->transform.x, -850.0f);
+    EXPECT_FLOAT_EQ(exit->transform.x, -1035.0f);
+    Frames(14); // 0.27 s after the play button began (0.24 s apart, whole frames)
+    EXPECT_GT(exit->transform.x, -1035.0f);
+    Frames(36); // 0.85 s
+    EXPECT_FLOAT_EQ(play->transform.x, -350.0f);
+    EXPECT_FLOAT_EQ(exit->transform.x, -535.0f);
+}
+
+TEST_F(MainMenuTest, ExitQuestionOpensClosesAndItsNoPressesNothingBeneath) {
+    EnterMenu();
+    Frame(Input::KEY_ESCAPE);
+    EXPECT_TRUE(MainMenu::exitDialog.open);
+    Frames(5);
+    Frame(Input::KEY_ESCAPE);
+    EXPECT_TRUE(MainMenu::exitDialog.closing);
+    Frames(30);
+    EXPECT_FALSE(MainMenu::exitDialog.open);
+
+    Click(-535.0f, -335.0f); // the exit button
+    Frames(30);
+    ASSERT_TRUE(MainMenu::exitDialog.open);
+    // This point is on the no button and on the how-to-play button under it.
+    Click(-260.0f, -50.0f);
+    EXPECT_TRUE(MainMenu::exitDialog.closing);
+    Frames(30);
+    EXPECT_FALSE(MainMenu::howToPlaySlide->forward);
+    EXPECT_FALSE(MainMenu::exitDialog.open);
+    EXPECT_EQ(GameStateManager::next, GS_MAIN_MENU);
+}
+
+TEST_F(MainMenuTest, YesQuitsAfterTwoSecondsOfFade) {
+    EnterMenu();
+    Click(-535.0f, -335.0f);
+    Frames(30);
+    Click(230.0f, -70.0f);
+    int frames = 1;
+    while (GameStateManager::next == GS_MAIN_MENU && frames < 500) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(GameStateManager::next, GS_QUIT);
+    EXPECT_NEAR(frames, 120, 1);
+}
+
+TEST_F(MainMenuTest, NewSlotNameEntryStartsTheFirstLevel) {
+    EnterMenu();
+    EXPECT_FALSE(MainMenu::deleteSlide->forward); // no saved slot: delete stays away
+    Click(-350.0f, 80.0f);
+    Frames(40);
+    EXPECT_TRUE(MainMenu::slotPanelSlide->forward);
+    Click(-300.0f, 0.0f);
+    ASSERT_EQ(MainMenu::chosenSlot, &MainMenu::slots[0]);
+    EXPECT_TRUE(MainMenu::nameEntryActive);
+    for (int key : {Input::KEY_RIGHT, Input::KEY_DOWN, Input::KEY_RIGHT, Input::KEY_UP,
+                    Input::KEY_UP, Input::KEY_LEFT, Input::KEY_LEFT, Input::KEY_DOWN}) {
+        Frame(key);
+        Frame();
+    }
+    EXPECT_EQ(MainMenu::nameBuffer, std::string(" ") + " C");
+    Frame(Input::KEY_ENTER);
+    EXPECT_EQ(menus::SaveSlots::playerName, "C");
+    EXPECT_EQ(GameStateManager::next, GS_MAIN_MENU); // held back by the fade
+    while (GameStateManager::next == GS_MAIN_MENU && FrameRateController::frameCount < 2000)
+        Frame();
+    EXPECT_EQ(GameStateManager::next, GS_LEVEL_1);
+}
+
+TEST_F(MainMenuTest, EscapeDuringNameEntryResetsTheNameAndDeselects) {
+    EnterMenu();
+    Click(-350.0f, 80.0f);
+    Frames(40);
+    Click(0.0f, 0.0f);
+    Frame(Input::KEY_UP);
+    EXPECT_EQ(MainMenu::nameBuffer, "BAA");
+    Frame(Input::KEY_ESCAPE);
+    EXPECT_EQ(MainMenu::chosenSlot, nullptr);
+    EXPECT_FALSE(MainMenu::nameEntryActive);
+    EXPECT_EQ(MainMenu::nameBuffer, "AAA");
+    EXPECT_TRUE(MainMenu::slotPanelSlide->forward); // still on the slot page
+    Frame(Input::KEY_ESCAPE);
+    EXPECT_FALSE(MainMenu::slotPanelSlide->forward);
+    EXPECT_FALSE(MainMenu::exitDialog.open);
+}
+
+TEST_F(MainMenuTest, EachHPressAddsOneBurst) {
+    auto bursts = [] {
+        std::vector<GameObj*> found;
+        ObjectManager::CollectObjectsByType(found, OBJ_HUD_EMITTER);
+        return found.size();
+    };
+    Frame(Input::KEY_H);
+    Frames(3);
+    Frame(Input::KEY_H);
+    EXPECT_EQ(bursts(), 2u);
+}
+
+TEST_F(MainMenuTest, DeletingAsksFirstThenRemovesBothFiles) {
+    MainMenu::Free();
+    menutest::WriteText(folder.Path("Save0"), "Game_state 3\nReal_player_name KIM\n"
+                                              "Last_game_was_over 0\n");
+    menutest::WriteText(folder.Path("Achievements0"), "Number 0\n");
+    MainMenu::Init();
+    EnterMenu();
+    Click(-350.0f, 80.0f);
+    Frames(40);
+    Click(-300.0f, 0.0f);
+    ASSERT_EQ(MainMenu::chosenSlot, &MainMenu::slots[0]);
+    EXPECT_FALSE(MainMenu::nameEntryActive);
+    Frames(40);
+    EXPECT_TRUE(MainMenu::deleteSlide->forward);
+    Click(-535.0f, -325.0f);
+    ASSERT_TRUE(MainMenu::deleteDialog.open);
+    Frames(20);
+    Frame(Input::KEY_ESCAPE); // nothing happens while the question is open
+    EXPECT_TRUE(MainMenu::deleteDialog.open);
+    EXPECT_EQ(MainMenu::chosenSlot, &MainMenu::slots[0]);
+    Click(-228.0f, -70.0f); // no
+    Frames(30);
+    EXPECT_TRUE(menutest::Exists(folder.Path("Save0")));
+    Click(-535.0f, -325.0f);
+    Frames(20);
+    Click(230.0f, -70.0f); // yes
+    EXPECT_FALSE(menutest::Exists(folder.Path("Save0")));
+    EXPECT_FALSE(menutest::Exists(folder.Path("Achievements0")));
+    EXPECT_EQ(MainMenu::chosenSlot, nullptr);
+    EXPECT_FALSE(MainMenu::slots[0].exists);
+    EXPECT_TRUE(MainMenu::slotTexts.empty());
+    Frames(30);
+    Click(-300.0f, 0.0f); // the empty card now starts the name entry
+    EXPECT_TRUE(MainMenu::nameEntryActive);
+}
