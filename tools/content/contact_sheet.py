@@ -188,42 +188,69 @@ def collect():
     return cells, missing
 
 
-def checker(cell):
-    img = Image.new("RGB", (cell, cell), (86, 86, 96))
+def checker(w, h):
+    img = Image.new("RGB", (w, h), (86, 86, 96))
     d = ImageDraw.Draw(img)
-    for y in range(0, cell, 12):
-        for x in range(0, cell, 12):
+    for y in range(0, h, 12):
+        for x in range(0, w, 12):
             if (x + y) // 12 % 2:
                 d.rectangle([x, y, x + 11, y + 11], fill=(104, 104, 114))
     return img
 
 
+def span_of(path):
+    """Columns a picture takes: very wide pictures (chat lines, banners)
+    get three so their text stays readable."""
+    if path is None:
+        return 1
+    with Image.open(path) as img:
+        w, h = img.size
+    return 3 if w >= 4 * h else 1
+
+
+def layout(cells, columns, rows):
+    """Split cells into sheets of (column, row, span, label, path)."""
+    sheets, placed = [], []
+    col = row = 0
+    for label, path in cells:
+        span = span_of(path)
+        if col + span > columns:
+            col, row = 0, row + 1
+        if row >= rows:
+            sheets.append(placed)
+            placed, col, row = [], 0, 0
+        placed.append((col, row, span, label, path))
+        col += span
+    if placed:
+        sheets.append(placed)
+    return sheets
+
+
 def render(cells, cell=150, columns=12, rows=9):
     fnt = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", 11)
-    back = checker(cell)
-    per_sheet = columns * rows
     sheets = []
-    for start in range(0, len(cells), per_sheet):
-        chunk = cells[start:start + per_sheet]
-        n_rows = (len(chunk) + columns - 1) // columns
+    for placed in layout(cells, columns, rows):
+        n_rows = max(r for _, r, _, _, _ in placed) + 1
         sheet = Image.new("RGB", (columns * cell, n_rows * (cell + 28)), (40, 40, 46))
         d = ImageDraw.Draw(sheet)
-        for i, (label, path) in enumerate(chunk):
-            x, y = (i % columns) * cell, (i // columns) * (cell + 28)
+        for col, row, span, label, path in placed:
+            x, y = col * cell, row * (cell + 28)
+            cw = cell * span
+            back = checker(cw, cell)
             sheet.paste(back, (x, y))
             if path is None:
-                d.rectangle([x, y, x + cell - 1, y + cell - 1], fill=(150, 30, 30))
-                d.text((x + cell // 2, y + cell // 2), "MISSING", font=fnt,
+                d.rectangle([x, y, x + cw - 1, y + cell - 1], fill=(150, 30, 30))
+                d.text((x + cw // 2, y + cell // 2), "MISSING", font=fnt,
                        anchor="mm", fill=(255, 255, 255))
                 size = ""
             else:
                 img = Image.open(path).convert("RGBA")
                 size = "%dx%d" % img.size
-                img.thumbnail((cell - 6, cell - 6), Image.LANCZOS)
+                img.thumbnail((cw - 6, cell - 6), Image.LANCZOS)
                 tile = back.convert("RGBA")
-                tile.alpha_composite(img, ((cell - img.width) // 2, (cell - img.height) // 2))
+                tile.alpha_composite(img, ((cw - img.width) // 2, (cell - img.height) // 2))
                 sheet.paste(tile.convert("RGB"), (x, y))
-            d.text((x + 3, y + cell + 1), label[:25], font=fnt, fill=(255, 255, 255))
+            d.text((x + 3, y + cell + 1), label[:25 * span], font=fnt, fill=(255, 255, 255))
             d.text((x + 3, y + cell + 14), size, font=fnt, fill=(170, 170, 180))
         sheets.append(sheet)
     return sheets

@@ -315,14 +315,12 @@ def signs():
     save(img, "InfiniteCombat.png")
 
     # the minion's error signs (drawn 160 x 64)
-    img = G.sign(320, 128, [("Locked door", 1.1, C.GOLD_LIGHT),
-                            ("Only the hero opens it", 0.8, None),
-                            ("with a key", 0.8, None)],
+    img = G.sign(320, 128, [("Locked door", 1, C.GOLD_LIGHT),
+                            ("Needs the hero's key", 0.85, None)],
                  fill=(80, 24, 22), seed=11, icon=_lock_icon)
     save(img, "ClosedError.png")
-    img = G.sign(320, 128, [("Too far away", 1.1, C.GOLD_LIGHT),
-                            ("Move the minion", 0.8, None),
-                            ("next to it first", 0.8, None)],
+    img = G.sign(320, 128, [("Too far away", 1, C.GOLD_LIGHT),
+                            ("Bring the minion closer", 0.85, None)],
                  fill=(80, 24, 22), seed=12, icon=_hammer_icon)
     save(img, "RepairError.png")
 
