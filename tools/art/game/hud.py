@@ -409,18 +409,18 @@ def bars():
 # ---------------------------------------------------------------------------
 # Info signs (drawn 147.5 x 56) and highlights
 
-INFO = [("PlayerLevel", "Hero level", "Rises with experience"),
+INFO = [("PlayerLevel", "Hero level", "Grows with XP"),
         ("PlayerHealth", "Health", "Hit points left"),
-        ("PlayerExperience", "Experience", "Points toward next level"),
-        ("PlayerAttackDamage", "Attack", "Hero's blows per round"),
-        ("PlayerDefensePoints", "Defense", "Blows his shield stops"),
-        ("PlayerLevers", "Levers", "Found and not yet used"),
-        ("PlayerKeys", "Keys", "Each opens a locked door"),
-        ("PlayerFunLevel", "Fun", "A happy hero pays again"),
-        ("CurrentGold", "Your gold", "For units and traps"),
-        ("EarnedCoins", "Coins inserted", "This is your score"),
-        ("TurnTimeLeft", "Time left", "Space ends the turn"),
-        ("PlayerChatLog", "Hero's thoughts", "What he said lately")]
+        ("PlayerExperience", "Experience", "XP to next level"),
+        ("PlayerAttackDamage", "Attack", "Blows per round"),
+        ("PlayerDefensePoints", "Defense", "Blows he blocks"),
+        ("PlayerLevers", "Levers", "Found, not used"),
+        ("PlayerKeys", "Keys", "Open locked doors"),
+        ("PlayerFunLevel", "Fun", "Happy heroes pay"),
+        ("CurrentGold", "Gold", "Buy units, traps"),
+        ("EarnedCoins", "Score", "Coins inserted"),
+        ("TurnTimeLeft", "Time left", "Space ends turn"),
+        ("PlayerChatLog", "Thoughts", "Hero's chat log")]
 
 
 def info_signs():
