@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include "MenuTestSupport.h"
+#include "app/FrameRateController.h"
+#include "objects/GameObj.h"
+#include "objects/ObjectManager.h"
 #include "menus/Achievements.h"
 #include "menus/SaveSlots.h"
 
@@ -12,12 +15,14 @@ namespace {
 class AchievementsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ObjectManager::DestroyAllObjects();
         Achievements::Reset();
         SaveSlots::Reset();
         SaveSlots::SelectAchievementsFile("Achievements1");
     }
     void TearDown() override {
         Achievements::Reset();
+        ObjectManager::DestroyAllObjects();
         SaveSlots::Reset();
     }
     menutest::TempSaveFolder folder;
@@ -115,4 +120,41 @@ TEST_F(AchievementsTest, BrokenFilesStopQuietly) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Achievements::Parse(c.text).size(), c.records) << c.text;
+}
+
+TEST_F(AchievementsTest, NoticesSlideInOneAfterAnotherAndHoldWhilePaused) {
+    FrameRateController::frameTime = 1.0 / 60.0;
+    Achievements::LoadAchievements("Achievements1");
+    Achievements::Add("Goblin1", 1);
+    Achievements::Add("Purchase1", 1);
+    ASSERT_TRUE(Achievements::TryUnlock("Goblin1"));
+    ASSERT_TRUE(Achievements::TryUnlock("Purchase1"));
+    std::vector<GameObj*> pictures;
+    ObjectManager::CollectObjectsByType(pictures, OBJ_ACHIEVEMENT_POPUP);
+    ASSERT_EQ(pictures.size(), 2u);
+    GameObj* first = pictures[0];
+    GameObj* second = pictures[1];
+    EXPECT_FALSE(first->visible);
+    EXPECT_FLOAT_EQ(first->transform.y, 600.0f);
+
+    Achievements::UpdateNotices(false);
+    EXPECT_TRUE(first->visible);
+    EXPECT_FLOAT_EQ(first->transform.y, 595.0f); // 5 units a frame
+    for (int i = 0; i < 20; ++i)
+        Achievements::UpdateNotices(true);
+    EXPECT_FLOAT_EQ(first->transform.y, 595.0f); // paused: it keeps its place
+
+    int frames = 1;
+    while (first->alive && frames < 1000) {
+        Achievements::UpdateNotices(false);
+        ++frames;
+        EXPECT_FALSE(second->visible);
+    }
+    // 54 frames down, 4 s at rest, 54 frames back up.
+    EXPECT_NEAR(frames, 54 + 240 + 54, 3);
+    EXPECT_EQ(Achievements::NoticeCount(), 1u);
+    Achievements::UpdateNotices(false);
+    EXPECT_TRUE(second->visible);
+    Achievements::ClearNotices();
+    ObjectManager::DestroyAllObjects();
 }
