@@ -24,8 +24,8 @@ constexpr double kMaxFrameTime = 0.1;
 constexpr double kWarnBelowFps = 55.0;
 
 // Sleeps while more than a margin remains, then spins the last moment. The margin follows
-// how late the system's sleeps have recently woken, so the spin stays short on a quiet
-// machine and pacing stays exact on a busy one.
+// how late the system's sleeps typically wake (a running average, so that a rare late wake
+// on a busy machine does not make every later frame spin long).
 class CounterClock : public Clock {
   public:
     double Now() override { return platform::CounterSeconds(); }
@@ -37,10 +37,9 @@ class CounterClock : public Clock {
             const double request = remaining - margin_;
             const double before = Now();
             platform::SleepSeconds(request);
-            const double late = (Now() - before) - request;
-            // Decaying maximum of the recent oversleep.
-            lateEstimate_ = std::max(late, lateEstimate_ * 0.95);
-            margin_ = std::clamp(lateEstimate_ * 2.0, kMinMargin, kMaxMargin);
+            const double late = std::max(0.0, (Now() - before) - request);
+            typicalLate_ += (late - typicalLate_) * kAverageWeight;
+            margin_ = std::clamp(typicalLate_ * 3.0, kMinMargin, kMaxMargin);
         }
         while (Now() - start <= duration)
             std::this_thread::yield();
@@ -48,9 +47,10 @@ class CounterClock : public Clock {
 
   private:
     static constexpr double kMinMargin = 0.0003;
-    static constexpr double kMaxMargin = 0.004;
+    static constexpr double kMaxMargin = 0.003;
+    static constexpr double kAverageWeight = 1.0 / 16.0;
     double margin_ = 0.001;
-    double lateEstimate_ = 0.0005;
+    double typicalLate_ = 0.0003;
 };
 
 CounterClock counterClock;

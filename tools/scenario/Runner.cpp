@@ -277,6 +277,9 @@ bool Run::Do(const Command& cmd) {
     case Op::ExpectExit:
         exitChecks_.push_back(&cmd);
         return true;
+    case Op::StatsStart:
+        frameTimes_.clear();
+        return true;
     case Op::Echo:
         std::cout << script_.name << ": " << cmd.text << " (frame " << frame_ << ")\n";
         return true;
@@ -409,7 +412,8 @@ void Run::FrameDrawn() {
 }
 
 void Run::FrameEnd() {
-    frameTimes_.push_back(FrameRateController::frameTime);
+    // The frames of the script itself, not those of the shutdown after the close.
+    if (closedAt_ < 0) frameTimes_.push_back(FrameRateController::frameTime);
 }
 
 void Run::AfterGame(int exitCode) {

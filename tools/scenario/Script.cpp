@@ -234,6 +234,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             return error = "screenshot names stay inside the output folder", false;
         return true;
     }
+    if (verb == "stats") {
+        cmd.op = Op::StatsStart;
+        if (n != 2 || Lower(w[1]) != "start") return error = "stats start", false;
+        return true;
+    }
     if (verb == "echo") {
         cmd.op = Op::Echo;
         for (size_t i = 1; i < n; ++i)

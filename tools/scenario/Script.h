@@ -40,6 +40,7 @@ enum class Op {
     ExpectButton,      // a = button, b = state 0, 1 or 2
     ExpectWheel,       // a = sign of the wheel value: 1, -1 or 0
     ExpectExit,        // a = exit code, checked when the game has ended
+    StatsStart,        // frame-time statistics count from this frame on
     Echo,              // text printed to the runner's output
 };
 
