@@ -8,6 +8,8 @@ the steps of each lesson. Pages are drawn 150 x 120 in their corner and
 Run with /usr/bin/python3 tools/art/game/tutorials.py
 """
 
+import os
+
 from PIL import Image, ImageDraw
 
 import gamekit as G
@@ -97,6 +99,47 @@ LESSONS = {
 }
 
 
+# A picture beside each page's text: a texture or an animation frame of the
+# game (file under assets/), so the page shows what it talks about.
+PICTURES = {
+    1: ["anim:minion/minion_1.png", "tex:RoomHL.png", "anim:end_turn/end_turn_1.png",
+        "anim:repair_bridge_anim/repair_bridge_anim_2.png", "anim:minion/minion_2.png",
+        "tex:PlayerStates/Player_Angry.png"],
+    2: ["anim:minion/minion_1.png", "anim:key_open_anim/key_open_anim_1.png",
+        "anim:key_butt/key_butt_1.png", "tex:PlacedKey.png", "tex:PlayerStates/Player_Enjoyed.png"],
+    3: ["tex:PlacedLever.png", "tex:PlayerStates/Player_VeryHappy.png",
+        "anim:open_blocked_path_anim/open_blocked_path_anim_1.png",
+        "tex:PlayerStates/Player_Angry.png", "tex:PlayerStates/Player_Bored.png",
+        "tex:HUD/funbar4.png", "anim:lever_butt/lever_butt_1.png",
+        "anim:lever_butt/lever_butt_2.png"],
+    4: ["coin", "anim:barracks/barracks_1.png", "tex:Army/Army.png",
+        "anim:goblin_unit/goblin_unit_1.png", "tex:Army/GoblinUnit.png", "tex:sword.png",
+        "tex:Chooseadefender.png", "tex:Army/TrollUnit.png", "tex:Army/OrcUnit.png",
+        "tex:Loot.png", "tex:PlayerStates/Player_VeryHappy.png"],
+    5: ["tex:Army/TrollUnit.png", "anim:trap_butt/trap_butt_1.png", "tex:PlacedTrap.png",
+        "tex:PlayerStates/Player_Angry.png"],
+}
+
+
+def picture(spec, box):
+    """The picture of a page, fitted into box (w, h); None if missing."""
+    if spec == "coin":
+        img = C.coin_image(min(box), shine=0.5)
+    else:
+        kind, rel = spec.split(":", 1)
+        root = C.TEXTURES if kind == "tex" else C.ANIMATIONS
+        path = os.path.join(root, *rel.split("/"))
+        if not os.path.isfile(path):
+            return None
+        img = Image.open(path).convert("RGBA")
+    img = img.copy()
+    img.thumbnail(box, Image.LANCZOS)
+    if img.width < box[0] * 0.6 and img.height < box[1] * 0.6:
+        f = min(box[0] * 0.8 / img.width, box[1] * 0.8 / img.height)
+        img = img.resize((int(img.width * f), int(img.height * f)), Image.LANCZOS)
+    return img
+
+
 def _hammer(p):
     p.line([(26, 80), (64, 32)], C.INK, width=13)
     p.line([(26, 80), (64, 32)], C.WOOD_LIGHT, width=8)
@@ -112,7 +155,12 @@ EMBLEMS = {
 }
 
 
-BODY = (46, 112, PW - 46, PH - 60)
+BODY = (196, 112, PW - 40, PH - 60)
+PICTURE = (30, 112, 186, PH - 60)
+
+
+TITLE_SIZE = min(C.fit_font("Lesson %d: %s" % (n, t), PW - 170, 66, "serif-bold", start=46).size
+                 for n, (t, _) in LESSONS.items())
 
 
 def body_size():
@@ -122,7 +170,7 @@ def body_size():
                for _, pages in LESSONS.values() for text in pages)
 
 
-def page(lesson, title, text, index, count, seed, size):
+def page(lesson, title, text, index, count, seed, size, pic=None):
     img = Image.new("RGBA", (PW, PH), (0, 0, 0, 0))
     sheet = C.parchment(PW - 8, PH - 8, seed=seed, radius=22)
     img.alpha_composite(sheet, (4, 4))
@@ -130,8 +178,9 @@ def page(lesson, title, text, index, count, seed, size):
     # header ribbon
     ribbon = C.plaque(PW - 60, 74, fill=(120, 34, 28), border=C.GOLD, radius=16, seed=seed)
     img.alpha_composite(ribbon, (30, 22))
-    C.draw_text_fit(img, (120, 26, PW - 50, 92), "Lesson %d: %s" % (lesson, title),
-                    fill=C.GOLD_LIGHT, outline=C.INK, outline_width=2, start=46)
+    C.draw_text(img, ((120 + PW - 50) / 2, 59), "Lesson %d: %s" % (lesson, title),
+                C.font(TITLE_SIZE, "serif-bold"), fill=C.GOLD_LIGHT, outline=C.INK,
+                outline_width=2)
     # the lesson's emblem in a medallion at the left of the ribbon
     big = G.canvas(96, 96)
     p = G.Pen(big)
@@ -147,6 +196,11 @@ def page(lesson, title, text, index, count, seed, size):
     wrapped = C.wrap_text(text, fnt, box[2] - box[0])
     C.draw_text(img, ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2), wrapped, fnt,
                 fill=C.INK_BROWN)
+    if pic is not None:
+        x0, y0, x1, y1 = PICTURE
+        img.alpha_composite(C.drop_shadow(pic, pad=8, blur=4, alpha=110),
+                            (int((x0 + x1) / 2 - pic.width / 2 - 8),
+                             int((y0 + y1) / 2 - pic.height / 2 - 8)))
     # page number and a small quill mark
     C.draw_text(img, (PW / 2, PH - 32), "page %d of %d" % (index + 1, count),
                 C.font(22, "serif-italic"), fill=C.PARCHMENT_EDGE)
@@ -157,7 +211,9 @@ def page(lesson, title, text, index, count, seed, size):
 def main():
     size = body_size()
     for n, (title, pages) in LESSONS.items():
-        frames = [page(n, title, text, i, len(pages), seed=n * 100 + i, size=size)
+        box = (PICTURE[2] - PICTURE[0], PICTURE[3] - PICTURE[1])
+        frames = [page(n, title, text, i, len(pages), seed=n * 100 + i, size=size,
+                       pic=picture(PICTURES[n][i], box))
                   for i, text in enumerate(pages)]
         C.save_animation("tutorial_%d" % n, frames, 1.0)
 
