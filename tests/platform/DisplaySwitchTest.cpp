@@ -2,6 +2,8 @@
 // 1366 x 768 window keeps the same window and GL context. Needs a display (Xvfb in CI).
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
+
 #include <cstdlib>
 
 #include "app/Input.h"
@@ -73,15 +75,19 @@ TEST(DisplaySwitch, KeepsTheWindowAndContextAndPlacesEachMode) {
     Window::Reset();
 }
 
-TEST(VirtualKeys, AsciiKeysMapToTheirCapitalCodes) {
+TEST(VirtualKeys, SdlKeysMapToTheGamesCodes) {
     struct Case {
         int sdlKey;
         int vk;
     };
-    // SDL's codes for these keys are their ASCII characters.
-    const Case cases[] = {{'a', 'A'},   {'f', 'F'},   {'z', 'Z'}, {'0', '0'},
-                          {'3', '3'},   {'\r', 0x0D}, {27, 0x1B}, {' ', 0x20},
-                          {'\b', 0x08}, {'\t', 0x09}, {'/', 0},   {'=', 0}};
+    const Case cases[] = {
+        {SDLK_a, 'A'},      {SDLK_f, 'F'},          {SDLK_z, 'Z'},         {SDLK_0, '0'},
+        {SDLK_3, '3'},      {SDLK_RETURN, 0x0D},    {SDLK_KP_ENTER, 0x0D}, {SDLK_ESCAPE, 0x1B},
+        {SDLK_SPACE, 0x20}, {SDLK_LSHIFT, 0x10},    {SDLK_RSHIFT, 0x10},   {SDLK_LCTRL, 0x11},
+        {SDLK_RCTRL, 0x11}, {SDLK_LEFT, 0x25},      {SDLK_UP, 0x26},       {SDLK_RIGHT, 0x27},
+        {SDLK_DOWN, 0x28},  {SDLK_BACKSPACE, 0x08}, {SDLK_F1, 0x70},       {SDLK_F12, 0x7B},
+        {SDLK_KP_0, 0x60},  {SDLK_KP_9, 0x69},      {SDLK_SLASH, 0},       {SDLK_LALT, 0},
+    };
     for (const Case& c : cases)
         EXPECT_EQ(platform::VirtualKeyFromSdlKey(c.sdlKey), c.vk) << c.sdlKey;
     EXPECT_EQ(Input::KEY_F, 0x46);
