@@ -263,7 +263,7 @@ def hud_frame():
     # gold plate: coin then the digits
     gx, gy = px(-660, -347)
     C.paste_centered(img, C.coin_image(34, shine=0.3), (gx, gy))
-    recess(img, rect_px(-563, -347, 90, 40))
+    recess(img, rect_px(-566, -347, 100, 40))
 
     # end-turn slot and the two bosses
     recess(img, rect_px(END_TURN[0], END_TURN[1], END_TURN[2] + 12, END_TURN[3] + 12), radius=12)

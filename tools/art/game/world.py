@@ -384,10 +384,33 @@ def _coin_icon(img, box):
 # Water surface (seamless)
 
 
+def _wrapped_blur(layer, radius):
+    """Gaussian blur of a tile that wraps around its edges."""
+    n = layer.width
+    big = Image.new(layer.mode, (n * 3, n * 3))
+    for ox in range(3):
+        for oy in range(3):
+            big.paste(layer, (ox * n, oy * n))
+    return big.filter(ImageFilter.GaussianBlur(radius)).crop((n, n, 2 * n, 2 * n))
+
+
 def water():
     n = 256
     rng = random.Random(21)
     img = Image.new("RGBA", (n, n), C.rgba(C.WATER))
+    deep = Image.new("L", (n, n), 0)
+    dd = ImageDraw.Draw(deep)
+    for _ in range(14):
+        x, y = rng.uniform(0, n), rng.uniform(0, n)
+        rx, ry = rng.uniform(20, 50), rng.uniform(10, 26)
+        a = int(rng.uniform(60, 140))
+        for ox in (-n, 0, n):
+            for oy in (-n, 0, n):
+                dd.ellipse([x + ox - rx, y + oy - ry, x + ox + rx, y + oy + ry], fill=a)
+    deep = _wrapped_blur(deep, 14)
+    dark = Image.new("RGBA", (n, n), C.rgba((10, 40, 60)))
+    dark.putalpha(deep)
+    img.alpha_composite(dark)
     layer = Image.new("L", (n, n), 0)
     d = ImageDraw.Draw(layer)
     for _ in range(70):
@@ -397,14 +420,10 @@ def water():
             for oy in (-n, 0, n):
                 d.arc([x + ox - w, y + oy - h, x + ox + w, y + oy + h], 200, 340,
                       fill=int(rng.uniform(90, 200)), width=2)
-    layer = layer.filter(ImageFilter.GaussianBlur(1.2))
+    layer = _wrapped_blur(layer, 1.2)
     light = Image.new("RGBA", (n, n), C.rgba((150, 210, 230)))
     light.putalpha(layer)
     img.alpha_composite(light)
-    deep = C.noise_layer(n, n, 22, 30, scale=32).filter(ImageFilter.GaussianBlur(10))
-    dark = Image.new("RGBA", (n, n), C.rgba((10, 40, 60)))
-    dark.putalpha(deep.point(lambda v: max(0, (v - 118) * 4)))
-    img.alpha_composite(dark)
     save(img, "water_texture.png", quantise=False)
 
 
