@@ -78,6 +78,22 @@ def main():
         put(screen, tex("HUD\\InfoSigns\\PlayerFunLevel.png"), 422, 238, 147.5, 56)
         put(screen, tex("HUD\\InfoSigns\\InfoHighLights\\PlayerStatsHL.png"), 557, 52, 50, 49)
         put(screen, tex("HUD\\GoblinInfo.png"), 0, 50, 550, 450)
+    def text(value, x, y, sx, sy):
+        glyphs = "0123456789-/+%"
+        for i, ch in enumerate(value):
+            put(screen, frame("numbers_white", glyphs.index(ch)), x + 0.85 * i * sx, y, sx, sy)
+
+    if os.path.isdir(os.path.join(C.ANIMATIONS, "numbers_white")):
+        text("2", 507, 363, 21, 26.6)
+        text("3/5", 592, 139, 15, 19)
+        text("1/2", 592, 96, 15, 19)
+        text("1", 555, 53, 15, 19)
+        text("0", 645, 53, 15, 19)
+        text("1", 555, -1, 15, 19)
+        text("2", 645, -1, 15, 19)
+        text("12", -585, 340, 50, 70)
+        text("1250", -600, -345, 20, 28)
+        text("45", -658, -268, 20, 28)
     if panel == "tutorial":
         put(screen, frame("tutorial_1", 0), -645, 290, 150, 120)
     if panel == "presented":
