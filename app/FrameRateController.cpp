@@ -1,7 +1,6 @@
 #include "app/FrameRateController.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "app/GameStateManager.h"
 #include "app/Log.h"
@@ -41,8 +40,10 @@ class CounterClock : public Clock {
             typicalLate_ += (late - typicalLate_) * kAverageWeight;
             margin_ = std::clamp(typicalLate_ * 3.0, kMinMargin, kMaxMargin);
         }
-        while (Now() - start <= duration)
-            std::this_thread::yield();
+        // The last moment is spun on the counter: yielding here could hand the core to
+        // another thread for a whole time slice.
+        while (Now() - start <= duration) {
+        }
     }
 
   private:
