@@ -242,15 +242,19 @@ def radial_glow(w, h, colour, centre=None, radius=None, strength=1.0):
         centre = (w / 2, h / 2)
     if radius is None:
         radius = min(w, h) / 2
-    mask = Image.new("L", (w, h), 0)
-    d = ImageDraw.Draw(mask)
-    steps = 48
-    for i in range(steps, 0, -1):
-        r = radius * i / steps
-        a = int(255 * strength * (1 - i / steps) ** 1.6)
-        d.ellipse([centre[0] - r, centre[1] - r, centre[0] + r, centre[1] + r],
-                  fill=a)
-    mask = mask.filter(ImageFilter.GaussianBlur(radius / 12 + 1))
+    # the falloff is computed on a small grid and enlarged smoothly
+    k = max(1.0, max(w, h) / 160.0)
+    sw, sh = max(2, int(math.ceil(w / k))), max(2, int(math.ceil(h / k)))
+    data = []
+    for y in range(sh):
+        dy = (y + 0.5) * h / sh - centre[1]
+        for x in range(sw):
+            dx = (x + 0.5) * w / sw - centre[0]
+            t = 1.0 - math.sqrt(dx * dx + dy * dy) / radius
+            data.append(int(255 * strength * t ** 1.6) if t > 0 else 0)
+    mask = Image.new("L", (sw, sh))
+    mask.putdata([min(255, v) for v in data])
+    mask = mask.resize((w, h), Image.BICUBIC)
     img = Image.new("RGBA", (w, h), rgba(colour))
     img.putalpha(mask)
     return img
@@ -479,19 +483,29 @@ def _ensure_dir(path):
         os.makedirs(folder, exist_ok=True)
 
 
-def save_png(img, path, colours=256, quantise=True):
+def _quantise(img, colours, smooth):
+    """Palette version of an RGBA image. With smooth, libimagequant (where
+    Pillow has it) dithers soft glows so they do not band; its dither makes
+    grainy pictures larger, so plain octree reduction is the default."""
+    from PIL import features
+    if smooth and features.check("libimagequant"):
+        return img.quantize(colors=colours, method=Image.Quantize.LIBIMAGEQUANT)
+    return img.quantize(colors=colours, method=Image.Quantize.FASTOCTREE,
+                        dither=Image.Dither.NONE)
+
+
+def save_png(img, path, colours=256, quantise=True, smooth=False):
     """Save an image as a small PNG, deterministically.
 
     With quantise, the image is reduced to a palette of at most `colours`
     entries (alpha kept) when that does not visibly hurt it; pass
-    quantise=False for smooth gradients that would band."""
+    quantise=False for smooth gradients that would band, or smooth=True to
+    dither them into the palette."""
     _ensure_dir(path)
     img = img.convert("RGBA")
     out = img
     if quantise:
-        q = img.quantize(colors=colours, method=Image.Quantize.FASTOCTREE,
-                         dither=Image.Dither.NONE)
-        out = q
+        out = _quantise(img, colours, smooth)
     buf = io.BytesIO()
     out.save(buf, format="PNG", optimize=True)
     data = buf.getvalue()
@@ -566,7 +580,7 @@ def write_animation_data(name, entries):
 
 
 def save_animation(name, frames, durations=0.1, quantise=True, colours=256,
-                   jpeg=False):
+                   jpeg=False, smooth=False):
     """Save frame images and the data file of an animation.
 
     frames: list of PIL images, in play order; durations: one number for
@@ -588,7 +602,8 @@ def save_animation(name, frames, durations=0.1, quantise=True, colours=256,
         if jpeg:
             save_jpg(frame, path)
         else:
-            save_png(frame, path, colours=colours, quantise=quantise)
+            save_png(frame, path, colours=colours, quantise=quantise,
+                     smooth=smooth)
         entries.append((file_name, durations[i]))
         paths.append(path)
     write_animation_data(name, entries)

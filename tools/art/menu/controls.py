@@ -28,10 +28,21 @@ BUTTONS = [
     ("back_menu", "Main menu", (358.8, 66)),
 ]
 
+# The pause menu's buttons react to 0.63 of their height as well.
+SHORT = {"resume_butt", "back_menu"}
+
 
 def make_buttons():
+    # buttons drawn side by side share one size of lettering
+    groups = {}
+    for name, label, size in BUTTONS:
+        groups.setdefault((size, name in SHORT), []).append(label)
+    text_px = {key: ui.common_text_px(labels, key[0], plaque_height=0.6 if key[1] else None)
+               for key, labels in groups.items()}
     for i, (name, label, size) in enumerate(BUTTONS):
-        frames = ui.button_frames(label, size, seed=10 + i)
+        short = name in SHORT
+        frames = ui.button_frames(label, size, seed=10 + i, text_px=text_px[(size, short)],
+                                  plaque_height=0.6 if short else None)
         c.save_animation(name, frames, 0.1)
     # The dialog's answers: green-tinted yes, red-tinted no.
     c.save_animation("yes_butt", ui.button_frames(
@@ -93,11 +104,12 @@ def make_sound_toggles():
         frames = []
         for hovered in (False, True):
             img = round_button(size, hovered, 40)
+            speaker(img, on, hovered)
             # keep the picture inside the part of the square that reacts
+            # (0.63 of its width, and of its height in the pause menu)
             frame = c.new_image(size, size)
-            small = img.resize((int(size * 0.8), int(size * 0.8)), Image.LANCZOS)
+            small = img.resize((int(size * 0.62), int(size * 0.62)), Image.LANCZOS)
             c.paste_centered(frame, small, (size / 2, size / 2))
-            speaker(frame, on, hovered)
             frames.append(frame)
         c.save_animation(name, frames, 0.1)
 
@@ -131,7 +143,7 @@ def make_screen_toggles():
         frames = []
         for hovered in (False, True):
             img = c.new_image(w, h)
-            pw, ph = int(w * 0.62), int(h * 0.8)
+            pw, ph = int(w * 0.62), int(h * 0.62)
             fill = ui.hover_colour(c.STONE) if hovered else c.STONE
             rim = c.GOLD_LIGHT if hovered else c.GOLD
             p = c.plaque(pw, ph, fill=fill, border=rim, radius=ph // 4,

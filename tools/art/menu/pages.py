@@ -105,7 +105,7 @@ HOW_TO_PLAY = [
 
 
 def make_how_to_play():
-    lay = Layout((-350, -110), (354.4, 458.4), 2.0)
+    lay = Layout((-350, -110), (354.4, 458.4), 1.4)
     img = ui.parchment_panel(lay.W, lay.H, 60)
     inset = lay.len(22)
     title_f = c.font(int(lay.len(26)), "serif-bold")
@@ -117,7 +117,7 @@ def make_how_to_play():
                      colour=c.PARCHMENT_EDGE)
     width = lay.W - 2 * inset - lay.len(6)
     height = lay.H - top - inset - lay.len(8)
-    fnt, head = fit_sections(HOW_TO_PLAY, width, height, "serif-cond",
+    fnt, head = fit_sections(HOW_TO_PLAY, width, height, "sans-cond",
                              "serif-cond-bold", int(lay.len(14)))
     draw_sections(img, inset + lay.len(3), top + lay.len(8), width,
                   HOW_TO_PLAY, fnt, head, 0.45, c.INK_BROWN, c.BLOOD)
@@ -139,7 +139,7 @@ CREDITS = [
 
 
 def make_credits():
-    lay = Layout((-350, -100), (200, 487), 2.0)
+    lay = Layout((-350, -100), (200, 487), 1.4)
     img = ui.parchment_panel(lay.W, lay.H, 61)
     inset = lay.len(14)
     title_f = c.font(int(lay.len(22)), "serif-bold")
@@ -218,7 +218,7 @@ def make_questions():
 
 def make_achievements_page():
     lay = Layout((0, 0), (1366, 768), 1.0)
-    img = c.new_image(lay.W, lay.H, (6, 5, 8, 170))
+    img = c.new_image(lay.W, lay.H, (10, 8, 12, 215))
     img = c.vignette(img, 0.8)
     # statistics panel
     px0, py0 = lay.pt(-650, 300)
@@ -245,9 +245,9 @@ def make_achievements_page():
             [wx0, wy0, wx1, wy1], radius=10, fill=(0, 0, 0, 150),
             outline=c.rgba(c.GOLD_DARK), width=2)
     # decimal point between the whole and the fractional part
-    dx, dy = lay.pt(-349.6, -66 - 19)
-    ImageDraw.Draw(img).ellipse([dx - 4, dy - 4, dx + 4, dy + 4], fill=c.rgba(c.WHITE),
-                                outline=c.rgba(c.INK))
+    dx, dy = lay.pt(-349.6, -66 - 23)
+    ImageDraw.Draw(img).ellipse([dx - 5, dy - 5, dx + 5, dy + 5], fill=c.rgba(c.WHITE),
+                                outline=c.rgba(c.INK), width=2)
     # the column the achievement pictures scroll in
     cx0, cy0 = lay.pt(75 - 140, 384)
     cx1, cy1 = lay.pt(75 + 140, -384)
@@ -258,12 +258,16 @@ def make_achievements_page():
     for x in (cx0, cx1):
         d.line([(x, 0), (x, lay.H)], fill=c.rgba(c.GOLD_DARK), width=3)
     # title and help on the right
-    tx, ty = lay.pt(450, 270)
-    c.draw_text(img, (tx, ty), "Achievements", c.font(54, "serif-bold"),
+    hx0, hy0 = lay.pt(255, 330)
+    hx1, hy1 = lay.pt(650, -10)
+    img.alpha_composite(ui.panel(int(hx1 - hx0), int(hy1 - hy0), 71, alpha=235),
+                        (int(hx0), int(hy0)))
+    tx, ty = lay.pt(452, 270)
+    c.draw_text(img, (tx, ty), "Achievements", c.font(42, "serif-bold"),
                 fill=c.GOLD_LIGHT, outline=c.INK, outline_width=2,
                 shadow=(0, 0, 0), shadow_offset=(3, 4), glow=c.TORCH, glow_radius=8)
-    ui.ornament_line(img, ty + 45, tx - 170, tx + 170)
-    help_f = c.font(22, "serif")
+    ui.ornament_line(img, ty + 40, tx - 160, tx + 160)
+    help_f = c.font(21, "serif")
     lines = ["Bright pictures are won,", "dark ones still wait for you.", "",
              "Scroll the list with", "the mouse wheel.", "", "Esc or Back returns."]
     c.draw_text(img, (tx, ty + 170), "\n".join(lines), help_f, fill=c.PARCHMENT,
@@ -333,8 +337,8 @@ def make_pause():
                 shadow=(0, 0, 0), shadow_offset=(3, 4), glow=c.TORCH, glow_radius=10)
     ui.ornament_line(img, lay.pt(0, 158)[1], lay.len(150), lay.W - lay.len(150))
     lf = c.font(int(lay.len(14)), "sans-bold")
-    c.draw_text(img, lay.pt(-50, -82), "Sound", lf, fill=c.PARCHMENT)
-    c.draw_text(img, lay.pt(50, -82), "Screen", lf, fill=c.PARCHMENT)
+    c.draw_text(img, lay.pt(-50, -68), "Sound", lf, fill=c.PARCHMENT)
+    c.draw_text(img, lay.pt(50, -68), "Screen", lf, fill=c.PARCHMENT)
     hf = c.font(int(lay.len(14)), "serif-italic")
     c.draw_text(img, lay.pt(0, -198), "Esc to go back to the game", hf,
                 fill=c.PARCHMENT_DARK)
@@ -348,7 +352,7 @@ def make_pause():
 
 
 def make_welcome():
-    lay = Layout((0, 0), (250, 300), 2.0)
+    lay = Layout((0, 0), (250, 300), 1.4)
     img = ui.parchment_panel(lay.W, lay.H, 90)
     c.draw_text(img, lay.pt(0, 118), "Welcome!", c.font(int(lay.len(28)), "serif-bold"),
                 fill=c.INK_BROWN, shadow=c.PARCHMENT_DARK, shadow_offset=(1, 2))

@@ -33,15 +33,18 @@ def hover_colour(fill):
 def button_frames(label, size_units, face="serif-bold", seed=1,
                   fill=c.STONE, border=c.GOLD, text=c.GOLD_LIGHT,
                   hover_fill=None, hover_text=c.WHITE, plaque_width=0.6,
-                  icon=None):
+                  icon=None, text_px=None, plaque_height=None):
     """Two frames of a menu button: 0 normal, 1 hovered or pressed.
 
     size_units: the object's size (width, height) on the virtual screen.
     plaque_width: part of the picture's width the plaque takes (centred).
-    icon: optional function(img, box, hovered) drawing a small emblem."""
+    icon: optional function(img, box, hovered) drawing a small emblem.
+    text_px: font size in pixels; by default the largest that fits.
+    plaque_height: part of the picture's height the plaque takes, for
+    buttons that react to less than their full height."""
     w, h = px(size_units[0]), px(size_units[1])
     pw = int(w * plaque_width)
-    ph = h - max(2, h // 14) * 2
+    ph = int(h * plaque_height) if plaque_height else h - max(2, h // 14) * 2
     frames = []
     for hovered in (False, True):
         img = c.new_image(w, h)
@@ -66,11 +69,13 @@ def button_frames(label, size_units, face="serif-bold", seed=1,
                   (h + ph) / 2 - ph * 0.18)
             icon(img, ib, hovered)
             x0 = ib[2] + ph * 0.1
-        c.draw_text_fit(img, (x0, (h - ph) / 2 + ph * 0.16, x1,
-                              (h + ph) / 2 - ph * 0.2), label, face=face,
-                        fill=hover_text if hovered else text,
-                        outline=c.INK, outline_width=max(1, ph // 36),
-                        shadow=(0, 0, 0), shadow_offset=(1, 2), start=ph)
+        box = (x0, (h - ph) / 2 + ph * 0.16, x1, (h + ph) / 2 - ph * 0.2)
+        fnt = c.font(text_px, face) if text_px else c.fit_font(
+            label, box[2] - box[0], box[3] - box[1], face, start=ph)
+        c.draw_text(img, ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2), label,
+                    fnt, fill=hover_text if hovered else text,
+                    outline=c.INK, outline_width=max(1, ph // 36),
+                    shadow=(0, 0, 0), shadow_offset=(1, 2))
         frames.append(img)
     return frames
 
@@ -134,3 +139,14 @@ def bullet_text(img, x, y, lines, fnt, fill, bullet_colour, width,
             d.text((x + indent, y), part, font=fnt, fill=c.rgba(fill))
             y += size * line_gap
     return y
+
+
+def common_text_px(labels, size_units, face="serif-bold", plaque_width=0.6,
+                   plaque_height=None):
+    """One font size in which every label fits a button of this size."""
+    w, h = px(size_units[0]), px(size_units[1])
+    pw = int(w * plaque_width)
+    ph = int(h * plaque_height) if plaque_height else h - max(2, h // 14) * 2
+    bw = pw - ph * 0.7
+    bh = ph * 0.64
+    return min(c.fit_font(label, bw, bh, face, start=ph).size for label in labels)

@@ -94,7 +94,7 @@ def draw_minion():
 def make_minion():
     body = draw_minion()
     lit = outline_glow(body, c.GOLD_LIGHT, 4, 1.2)
-    c.save_animation("minion", [body, lit], 0.1)
+    c.save_animation("minion", [body, lit], 0.1, smooth=True)
 
 
 # ---------------------------------------------------------------------------
@@ -120,7 +120,7 @@ def make_highlight():
             out.alpha_composite(fade(glow, 0.6 + 0.4 * t))
         out.alpha_composite(img)
         frames.append(out)
-    c.save_animation("highlight_anim", frames, 0.08)
+    c.save_animation("highlight_anim", frames, 0.08, smooth=True)
 
 
 # ---------------------------------------------------------------------------
@@ -302,7 +302,7 @@ def make_locked_door():
     f.append(door_frame(W, 1, 1, 1.0, 0.8, 1))              # 10: sparkle
     for a in (0.75, 0.5, 0.25):                             # 11-13: fades
         f.append(door_frame(W, 1, 1, 1.0, 0.3 * a, a))
-    c.save_animation("key_open_anim", f, 0.08)
+    c.save_animation("key_open_anim", f, 0.08, smooth=True)
 
 
 # ---------------------------------------------------------------------------
@@ -364,7 +364,7 @@ def make_blocked_path():
               rubble_frame(W, 0.9, True, 0.4),     # 7: the path is clear
               fade(rubble_frame(W, 1.0, True, 0.25), 1),
               fade(rubble_frame(W, 1.0, True, 0.1), 1)]
-    c.save_animation("open_blocked_path_anim", frames, 0.1)
+    c.save_animation("open_blocked_path_anim", frames, 0.1, smooth=True)
 
 
 # ---------------------------------------------------------------------------
@@ -468,7 +468,7 @@ def make_bridge():
     f.append(bridge_square(W, (1, 1, 1), None, 0.8, 1))     # 10: sparkle
     for a in (0.75, 0.5, 0.25):                             # 11-13: fades
         f.append(bridge_square(W, (1, 1, 1), None, 0.3 * a, a))
-    c.save_animation("repair_bridge_anim", f, 0.08)
+    c.save_animation("repair_bridge_anim", f, 0.08, smooth=True)
 
 
 def main():
