@@ -230,7 +230,9 @@ void ConfinePointer(bool on) {
     if (HasNative()) platform::ConfinePointerToWindow(0, 0, wanted.width, wanted.height);
 }
 
-bool PointerConfined() { return confinement.on; }
+bool PointerConfined() {
+    return confinement.on;
+}
 
 bool SetIcon(const char* pngPath) {
     if (!HasNative()) return false;
