@@ -88,7 +88,18 @@ def accents(img, seed, kind):
             for sx in (-1, 1):
                 ex, ey = x + sx * dx, y + sx * dy
                 d.ellipse([ex - 4, ey - 4, ex + 4, ey + 4], fill=(200, 190, 170, 150))
-    layer = layer.filter(ImageFilter.GaussianBlur(1.5))
+    # loose pebbles and an iron drain grate or two on every floor
+    for _ in range(60):
+        x, y, r = rng.uniform(0, w), rng.uniform(0, h), rng.uniform(2, 5)
+        d.ellipse([x - r, y - r * 0.7, x + r, y + r * 0.7], fill=(30, 28, 30, 150))
+        d.ellipse([x - r + 1, y - r * 0.7, x + r - 1, y + r * 0.3], fill=(120, 114, 108, 150))
+    for _ in range(2):
+        x, y = rng.uniform(120, w - 420), rng.uniform(120, h - 160)
+        d.rounded_rectangle([x - 30, y - 20, x + 30, y + 20], radius=5, fill=(18, 16, 18, 230),
+                            outline=(70, 70, 76, 255), width=3)
+        for i in range(-2, 3):
+            d.line([(x + i * 10, y - 17), (x + i * 10, y + 17)], fill=(80, 80, 86, 255), width=3)
+    layer = layer.filter(ImageFilter.GaussianBlur(1.0))
     img.alpha_composite(layer)
     return img
 

@@ -454,7 +454,7 @@ def info_highlights():
     img.putalpha(glow)
     save(img, "HUD\\InfoSigns\\InfoHighLights\\FunHighlight.png", quantise=False)
     # glow that slides in with a new chat line (drawn over the line)
-    save(G.glow_frame(680, 60, gold, radius=10, width=3, blur=6, fill_alpha=40),
+    save(G.glow_frame(680, 52, gold, radius=10, width=3, blur=5, fill_alpha=40),
          "ChatLogHL.png", quantise=False)
 
 
