@@ -350,14 +350,14 @@ def glyph(ch):
     # signs their natural size
     max_w, max_h = W * 0.86, H * 0.86
     k = min(max_w / g.width, max_h / g.height)
-    if ch in "-+%/":
+    if ch in "-+/":
         k = min(k, 1.0)
     if ch == "-":
         # wide enough to serve as the caret under a typed letter
         g = g.resize((int(W * 0.62), g.height), Image.LANCZOS)
         k = 1.0
     gw, gh = max(1, int(g.width * k)), max(1, int(g.height * k))
-    if ch.isalnum() and gh < max_h * 0.98:
+    if (ch.isalnum() or ch == "%") and gh < max_h * 0.98:
         # squeeze wide letters rather than shrink them
         scale_h = max_h / g.height
         gw = min(int(max_w), int(g.width * scale_h))

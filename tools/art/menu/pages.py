@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ui  # noqa: E402
 import world  # noqa: E402
 from ui import c  # noqa: E402
-from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
+from PIL import Image, ImageChops, ImageDraw, ImageFilter  # noqa: E402
 
 
 class Layout:
@@ -218,7 +218,7 @@ def make_questions():
 
 def make_achievements_page():
     lay = Layout((0, 0), (1366, 768), 1.0)
-    img = c.new_image(lay.W, lay.H, (10, 8, 12, 215))
+    img = c.new_image(lay.W, lay.H, (10, 8, 12, 238))
     img = c.vignette(img, 0.8)
     # statistics panel
     px0, py0 = lay.pt(-650, 300)
@@ -242,7 +242,7 @@ def make_achievements_page():
         wx0, wy0 = lay.pt(rx + 5, y + 30)
         wx1, wy1 = lay.pt(-195, y - 30)
         ImageDraw.Draw(img).rounded_rectangle(
-            [wx0, wy0, wx1, wy1], radius=10, fill=(0, 0, 0, 150),
+            [wx0, wy0, wx1, wy1], radius=10, fill=(8, 6, 6, 240),
             outline=c.rgba(c.GOLD_DARK), width=2)
     # decimal point between the whole and the fractional part
     dx, dy = lay.pt(-349.6, -66 - 23)
@@ -272,6 +272,14 @@ def make_achievements_page():
              "Scroll the list with", "the mouse wheel.", "", "Esc or Back returns."]
     c.draw_text(img, (tx, ty + 170), "\n".join(lines), help_f, fill=c.PARCHMENT,
                 spacing=8)
+    # the back button lies beneath this page: leave a window open for it
+    bx0, by0 = lay.pt(535 - 100, -325 + 32)
+    bx1, by1 = lay.pt(535 + 100, -325 - 32)
+    mask = Image.new("L", img.size, 255)
+    ImageDraw.Draw(mask).rounded_rectangle([bx0, by0, bx1, by1], radius=18, fill=0)
+    img.putalpha(ImageChops.multiply(img.getchannel("A"), mask))
+    ImageDraw.Draw(img).rounded_rectangle([bx0 - 3, by0 - 3, bx1 + 3, by1 + 3], radius=20,
+                                          outline=c.rgba(c.GOLD_DARK), width=3)
     c.save_png(img, c.texture_path("More_achievements.png"))
 
 
@@ -400,14 +408,10 @@ def crying_face(size):
     def e(box, fill, outline=c.INK, width=3):
         d.ellipse([v * k for v in box], fill=c.rgba(fill), outline=c.rgba(outline), width=width * k)
 
-    e((14, 14, 114, 118), c.mix(c.SKIN, (150, 160, 190), 0.25))
-    d.chord([10 * k, 4 * k, 118 * k, 90 * k], 180, 360, fill=c.rgba(c.IRON_LIGHT),
-            outline=c.rgba(c.INK), width=3 * k)
-    d.rectangle([60 * k, 6 * k, 68 * k, 46 * k], fill=c.rgba(c.IRON))
-    d.line([(10 * k, 47 * k), (118 * k, 47 * k)], fill=c.rgba(c.INK), width=3 * k)
+    world.hero_head(d, k, c.mix(c.SKIN, (150, 160, 190), 0.25))
     # sad brows and closed, crying eyes
-    d.line([(30 * k, 58 * k), (52 * k, 52 * k)], fill=c.rgba(c.INK), width=4 * k)
-    d.line([(98 * k, 58 * k), (76 * k, 52 * k)], fill=c.rgba(c.INK), width=4 * k)
+    d.line([(32 * k, 61 * k), (52 * k, 57 * k)], fill=c.rgba(c.INK), width=4 * k)
+    d.line([(96 * k, 61 * k), (76 * k, 57 * k)], fill=c.rgba(c.INK), width=4 * k)
     d.arc([32 * k, 60 * k, 52 * k, 76 * k], 200, 340, fill=c.rgba(c.INK), width=4 * k)
     d.arc([76 * k, 60 * k, 96 * k, 76 * k], 200, 340, fill=c.rgba(c.INK), width=4 * k)
     for x in (42, 86):
@@ -441,7 +445,9 @@ def make_game_over():
                 outline=c.INK, outline_width=1)
     coin = c.coin_image(44, shine=0.5)
     c.paste_centered(img, coin, lay.pt(-42, -35))
-    c.draw_text(img, lay.pt(0, -175), "Press M to return to the main menu",
+    c.draw_text(img, lay.pt(0, -118), "Your coins go into the high-score chart.",
+                c.font(26, "serif-italic"), fill=c.PARCHMENT_DARK, shadow=(0, 0, 0))
+    c.draw_text(img, lay.pt(0, -190), "Press M to return to the main menu",
                 c.font(36, "serif-bold"), fill=c.GOLD_LIGHT, outline=c.INK,
                 outline_width=2, shadow=(0, 0, 0), shadow_offset=(2, 3))
     c.save_png(img, c.texture_path("GameOver.png"))

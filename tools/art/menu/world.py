@@ -159,6 +159,28 @@ def make_arrow():
 # Hero mood faces, in the order normal, angry, bored, enjoying, very happy.
 
 
+HAIR = (122, 72, 36)
+BANDANA = (190, 40, 36)
+
+
+def hero_head(d, k, skin):
+    """The hero's head: brown hair under a red bandana knotted at the side."""
+    def e(box, fill, width=3):
+        d.ellipse([v * k for v in box], fill=c.rgba(fill), outline=c.rgba(c.INK), width=width * k)
+
+    e((18, 18, 110, 114), skin)
+    # hair over the top of the head
+    d.chord([16 * k, 8 * k, 112 * k, 88 * k], 180, 360, fill=c.rgba(HAIR),
+            outline=c.rgba(c.INK), width=3 * k)
+    for x in (30, 46, 62, 78, 94):
+        d.polygon([((x - 8) * k, 47 * k), (x * k, 54 * k), ((x + 8) * k, 47 * k)], fill=c.rgba(HAIR))
+    # bandana band and its knot
+    d.polygon([(18 * k, 30 * k), (110 * k, 30 * k), (111 * k, 40 * k), (17 * k, 40 * k)],
+              fill=c.rgba(BANDANA), outline=c.rgba(c.INK))
+    d.polygon([(104 * k, 32 * k), (126 * k, 22 * k), (121 * k, 44 * k)], fill=c.rgba(BANDANA),
+              outline=c.rgba(c.INK))
+
+
 def hero_face(mood):
     W = 128
     big = canvas(W, W)
@@ -170,12 +192,7 @@ def hero_face(mood):
                   outline=c.rgba(outline), width=width * k)
 
     skin = {"angry": c.mix(c.SKIN, c.RED, 0.25), "bored": c.mix(c.SKIN, (150, 160, 170), 0.3)}.get(mood, c.SKIN)
-    e((18, 18, 110, 114), skin)
-    # helmet
-    d.chord([14 * k, 8 * k, 114 * k, 92 * k], 180, 360, fill=c.rgba(c.IRON_LIGHT),
-            outline=c.rgba(c.INK), width=3 * k)
-    d.rectangle([60 * k, 10 * k, 68 * k, 50 * k], fill=c.rgba(c.IRON))
-    d.line([(14 * k, 50 * k), (114 * k, 50 * k)], fill=c.rgba(c.INK), width=3 * k)
+    hero_head(d, k, skin)
     # eyes
     if mood == "bored":
         d.line([(36 * k, 68 * k), (54 * k, 68 * k)], fill=c.rgba(c.INK), width=4 * k)
