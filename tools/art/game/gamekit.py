@@ -268,10 +268,14 @@ def hero_head(p, cx, cy, r, mood):
         p.text(cx + r * 1.05, cy - r * 0.95, "z", r * 0.5, fill=(200, 210, 255),
                outline=C.INK, owidth=r * 0.05)
     if mood == "angry":
-        # steam puffs
-        for s in (-1, 1):
-            p.circle(cx + s * r * 1.1, cy - r * 0.9, r * 0.16, fill=(230, 230, 230, 220))
-            p.circle(cx + s * r * 1.25, cy - r * 1.1, r * 0.11, fill=(230, 230, 230, 200))
+        # a throbbing vein mark on the temple
+        vx, vy, q = cx - r * 0.78, cy - r * 0.98, r * 0.26
+        for colour, wq in ((C.INK, 0.85), ((240, 40, 36), 0.5)):
+            for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+                p.arc(vx + dx * q, vy + dy * q, q * 0.8, q * 0.8,
+                      {(-1, -1): 0, (1, -1): 90, (-1, 1): 270, (1, 1): 180}[(dx, dy)],
+                      {(-1, -1): 90, (1, -1): 180, (-1, 1): 360, (1, 1): 270}[(dx, dy)],
+                      colour, width=q * wq)
 
 
 def hero_figure(p, mood):
