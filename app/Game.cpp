@@ -11,6 +11,7 @@
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
 #include "menus/SplashState.h"
+#include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
 namespace Game {
@@ -96,6 +97,8 @@ void RunStateLoop() {
 
 int Shutdown() {
     Log::Close();
+    // Textures are GL objects: they go while the context is still current.
+    ResourceManager::Shutdown();
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     SoundSystem::Shutdown();

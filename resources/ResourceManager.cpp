@@ -159,23 +159,6 @@ void Forget() {
 } // namespace
 
 void Shutdown() {
-    // The GL context is gone by now: the GL names are dropped with it, and the texture
-    // objects are freed without a GL call.
-    if (releaseTexture != DefaultRelease) {
-        Reset(); // a test backend owns what its textures are
-        return;
-    }
-    auto forgetGL = [](Texture* texture) {
-        texture->glTexture = 0;
-        texture->depthTexture = 0;
-        texture->framebuffer = 0;
-    };
-    for (auto& entry : textures)
-        if (entry.second) forgetGL(entry.second);
-    for (auto& entry : animations)
-        if (entry.second)
-            for (Texture* frame : entry.second->frames)
-                forgetGL(frame);
     Reset();
 }
 

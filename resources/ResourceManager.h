@@ -56,11 +56,10 @@ using TextureReleaseFn = void (*)(Texture*);
 void SetTextureBackend(TextureLoadFn load, TextureReleaseFn release);
 void UseDefaultTextureBackend();
 
-// End of the process: frees the textures and animation records without a GL call (the
-// context is already gone by then) and forgets every map and queue.
+// End of the run, while the GL context is still current: releases every texture and
+// animation record and forgets every map and queue, before the graphics system goes.
 void Shutdown();
-// Forgets everything and releases every texture through the backend (GL context still alive,
-// or a test backend). Used by tests and tools.
+// The same, for tests and tools that start over within one process.
 void Reset();
 
 } // namespace ResourceManager

@@ -12,7 +12,10 @@
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Window.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Texture.h"
 #include "platform/PlatformWindow.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 
@@ -277,6 +280,44 @@ TEST(GameStartup, ClampsTheDesktopSizeAndLogsTheDesktopsOwn) {
         EXPECT_EQ(log.Lines().front(), c.line);
         EXPECT_EQ(Game::Shutdown(), 0);
     }
+    apptest::ResetCore();
+}
+
+namespace {
+int releasedTextures = 0;
+int releasedAfterGraphics = 0;
+Texture* LoadThroughGraphics(const std::string& path, const char* label) {
+    return GraphicsSystem::LoadTexture(path.c_str(), label);
+}
+void ReleaseAndNoteOrder(Texture* texture) {
+    ++releasedTextures;
+    if (GraphicsSystem::meshes.empty()) ++releasedAfterGraphics;
+    delete texture;
+}
+} // namespace
+
+TEST(GameShutdown, FreesTheLoadedTexturesBeforeTheGraphicsObjectsGo) {
+    apptest::ResetCore();
+    ResourceManager::SetTextureBackend(LoadThroughGraphics, ReleaseAndNoteOrder);
+    releasedTextures = releasedAfterGraphics = 0;
+    apptest::ManualClock clock;
+    size_t texturesInTheFrame = 0;
+    Game::Options options;
+    options.headless = true;
+    options.clock = &clock;
+    options.onFrameEnd = [&texturesInTheFrame] {
+        // One splash frame: its Load has read its own pictures by now.
+        texturesInTheFrame = ResourceManager::textures.size();
+        GameStateManager::next = GS_QUIT;
+    };
+    EXPECT_EQ(Game::Run(options), 0);
+    EXPECT_GE(texturesInTheFrame, 2u);
+    EXPECT_GT(releasedTextures, 2); // two pictures and the frames of two animations
+    EXPECT_EQ(releasedAfterGraphics, 0);
+    EXPECT_TRUE(ResourceManager::textures.empty());
+    EXPECT_TRUE(ResourceManager::animations.empty());
+    EXPECT_TRUE(ResourceManager::textureQueue.empty());
+    ResourceManager::UseDefaultTextureBackend();
     apptest::ResetCore();
 }
 
