@@ -1,22 +1,10 @@
 #include "objects/CircularEmitter.h"
 
+#include "objects/EmitterFile.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
-
-namespace {
-
-void Skip(std::istream& in) {
-    std::string word;
-    in >> word;
-}
-
-float ReadFloatValue(std::istream& in) {
-    float v = 0.0f;
-    return (in >> v) ? v : 0.0f;
-}
-
-} // namespace
 
 CircularEmitter::CircularEmitter() = default;
 
@@ -37,14 +25,12 @@ Particle* CircularEmitter::Spawn() {
 }
 
 void CircularEmitter::Read(std::istream& in) {
+    using namespace EmitterFile;
     Skip(in); // "CircularEmitterData:"
     Skip(in);
-    radiusMin = ReadFloatValue(in);
+    ReadPair(in, radiusMin, radiusMax);
     Skip(in);
-    radiusMax = ReadFloatValue(in);
-    Skip(in);
-    int flag = 0;
-    velDirFromSpawnPos = (in >> flag) && flag != 0;
+    velDirFromSpawnPos = ReadFlag(in);
     ReadBase(in);
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/Camera.h"
 #include "graphics/ColourLerp.h"
 #include "graphics/Renderer.h"
+#include "objects/EmitterFile.h"
 #include "objects/ObjectManager.h"
 #include "resources/AssetPaths.h"
 
@@ -20,60 +21,10 @@ namespace {
 // gigabytes of particles.
 constexpr double kMaxPoolSize = 65536.0;
 
-// Whole-file readers. A failed extraction leaves the stream failed, and every later read then
-// yields 0: a truncated file gives zeros for its missing values.
-void Skip(std::istream& in) {
-    std::string word;
-    in >> word;
-}
-
-float ReadFloatValue(std::istream& in) {
-    float v = 0.0f;
-    if (!(in >> v)) return 0.0f;
-    return v;
-}
-
-// "min, max": the comma is a word of its own.
-void ReadPair(std::istream& in, float& a, float& b) {
-    a = ReadFloatValue(in);
-    Skip(in);
-    b = ReadFloatValue(in);
-}
-
-// Hexadecimal, with or without a "0x" prefix.
-uint32_t ReadHex(std::istream& in) {
-    uint32_t v = 0;
-    const std::ios_base::fmtflags flags = in.flags();
-    in >> std::hex >> v;
-    in.flags(flags);
-    return in ? v : 0u;
-}
-
 void ReadColourPair(std::istream& in, uint32_t& a, uint32_t& b) {
-    a = ReadHex(in);
-    Skip(in);
-    b = ReadHex(in);
-}
-
-bool ReadFlag(std::istream& in) {
-    int v = 0;
-    if (!(in >> v)) return false;
-    return v != 0;
-}
-
-uint32_t ReadUnsigned(std::istream& in) {
-    // Read wide and signed so that a negative or oversized value does not wrap.
-    long long v = 0;
-    if (!(in >> v)) return 0;
-    if (v < 0) return 0;
-    if (v > 0xFFFFFFFFLL) return 0xFFFFFFFFu;
-    return static_cast<uint32_t>(v);
-}
-
-void WriteHex(std::ostream& out, uint32_t v) {
-    const std::ios_base::fmtflags flags = out.flags();
-    out << "0x" << std::uppercase << std::hex << v;
-    out.flags(flags);
+    a = EmitterFile::ReadHex(in);
+    EmitterFile::Skip(in);
+    b = EmitterFile::ReadHex(in);
 }
 
 int EffectDraw() {
@@ -131,6 +82,7 @@ void ParticleEmitter::Write(std::ostream& out) const {
 }
 
 void ParticleEmitter::ReadBase(std::istream& in) {
+    using namespace EmitterFile;
     Skip(in); // "ParticleEmitterData:"
     Skip(in);
     ReadPair(in, toEmitMin, toEmitMax);
@@ -190,14 +142,14 @@ void ParticleEmitter::WriteBase(std::ostream& out) const {
     out << "DirectionAngle_min_max: " << directionAngleMin << ", " << directionAngleMax << "\n";
     out << "\n";
     out << "Color_start_min_max: ";
-    WriteHex(out, colorStartMin);
+    EmitterFile::WriteHex(out, colorStartMin);
     out << ", ";
-    WriteHex(out, colorStartMax);
+    EmitterFile::WriteHex(out, colorStartMax);
     out << "\n";
     out << "Color_end_min_max: ";
-    WriteHex(out, colorEndMin);
+    EmitterFile::WriteHex(out, colorEndMin);
     out << ", ";
-    WriteHex(out, colorEndMax);
+    EmitterFile::WriteHex(out, colorEndMax);
     out << "\n";
     out << "\n";
     out << "Persistent: " << (persistent ? 1 : 0) << "\n";

@@ -1,22 +1,13 @@
 #include "objects/RectangularEmitter.h"
 
 #include "app/GameRandom.h"
+#include "objects/EmitterFile.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 
 namespace {
-
-void Skip(std::istream& in) {
-    std::string word;
-    in >> word;
-}
-
-float ReadFloatValue(std::istream& in) {
-    float v = 0.0f;
-    return (in >> v) ? v : 0.0f;
-}
 
 // -1 or +1, from a draw in -100..99 that is not 0.
 float DrawSign() {
@@ -61,18 +52,14 @@ Particle* RectangularEmitter::Spawn() {
 }
 
 void RectangularEmitter::Read(std::istream& in) {
+    using namespace EmitterFile;
     Skip(in); // "RectangularEmitterData:"
     Skip(in);
-    rectMinWidth = ReadFloatValue(in);
+    ReadPair(in, rectMinWidth, rectMinHeight);
     Skip(in);
-    rectMinHeight = ReadFloatValue(in);
+    ReadPair(in, rectMaxWidth, rectMaxHeight);
     Skip(in);
-    rectMaxWidth = ReadFloatValue(in);
-    Skip(in);
-    rectMaxHeight = ReadFloatValue(in);
-    Skip(in);
-    int flag = 0;
-    velDirFromSpawnPos = (in >> flag) && flag != 0;
+    velDirFromSpawnPos = ReadFlag(in);
     ReadBase(in);
 }
 
