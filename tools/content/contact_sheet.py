@@ -189,12 +189,12 @@ def collect():
 
 
 def checker(w, h):
-    img = Image.new("RGB", (w, h), (86, 86, 96))
+    img = Image.new("RGB", (w, h), (88, 88, 98))
     d = ImageDraw.Draw(img)
-    for y in range(0, h, 12):
-        for x in range(0, w, 12):
-            if (x + y) // 12 % 2:
-                d.rectangle([x, y, x + 11, y + 11], fill=(104, 104, 114))
+    for y in range(0, h, 25):
+        for x in range(0, w, 25):
+            if (x + y) // 25 % 2:
+                d.rectangle([x, y, x + 24, y + 24], fill=(98, 98, 108))
     return img
 
 
@@ -269,7 +269,7 @@ def main():
             os.remove(os.path.join(DOCS, old))
     for i, sheet in enumerate(render(cells)):
         buf = io.BytesIO()
-        sheet.save(buf, format="JPEG", quality=80, optimize=True)
+        sheet.save(buf, format="JPEG", quality=70, optimize=True)
         path = os.path.join(DOCS, "contact_sheet_%d.jpg" % (i + 1))
         with open(path, "wb") as f:
             f.write(buf.getvalue())
