@@ -7,6 +7,24 @@
 #include <cstdio>
 #include <stb_image.h>
 
+namespace {
+
+// A new texture, left bound to GL_TEXTURE_2D with both filters and both wraps set; 0 when GL
+// could not make one.
+GLuint NewTexture(GLint filter, GLint wrap) {
+    GLuint texture = 0;
+    gl::GenTextures(1, &texture);
+    if (texture == 0) return 0;
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return texture;
+}
+
+} // namespace
+
 Texture::Texture()
     : name(kRenderTextureName), label("Lights"), width(kRenderWidth), height(kRenderHeight),
       refCount(new int32_t(1)) {
@@ -86,18 +104,12 @@ void Texture::Load(const std::string& path) {
     height = h;
     channels = n;
 
-    GLuint texture = 0;
-    gl::GenTextures(1, &texture);
+    const GLuint texture = NewTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
     if (texture == 0) {
         Log::Write("ERROR Texture::Load (\"" + path + "\"): OpenGL could not create a texture");
         stbi_image_free(pixels);
         return;
     }
-    gl::BindTexture(GL_TEXTURE_2D, texture);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Rows are tightly packed whatever the width.
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -109,64 +121,39 @@ void Texture::Load(const std::string& path) {
 }
 
 void Texture::CreateRenderTexture() {
-    GLuint colour = 0;
-    gl::GenTextures(1, &colour);
-    if (colour == 0) {
-        Log::Write("ERROR Texture::CreateRenderTexture: OpenGL could not create a render texture");
-        return;
-    }
-    glTexture = colour;
-    gl::BindTexture(GL_TEXTURE_2D, colour);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    // Any step that fails leaves no GL object behind: a colour image without its framebuffer
+    // is no target, and glTexture 0 tells the creator to discard the texture.
+    auto fail = [this](const char* message) {
+        Log::Write(message);
+        if (framebuffer) gl::DeleteFramebuffers(1, &framebuffer);
+        if (glTexture) gl::DeleteTextures(1, &glTexture);
+        if (depthTexture) gl::DeleteTextures(1, &depthTexture);
+        framebuffer = 0;
+        glTexture = 0;
+        depthTexture = 0;
+    };
+    constexpr const char* kNoTexture =
+        "ERROR Texture::CreateRenderTexture: OpenGL could not create a render texture";
+
+    glTexture = NewTexture(GL_LINEAR, GL_CLAMP_TO_BORDER);
+    if (glTexture == 0) return fail(kNoTexture);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    nullptr);
     gl::BindTexture(GL_TEXTURE_2D, 0);
 
-    GLuint depth = 0;
-    gl::GenTextures(1, &depth);
-    if (depth == 0) {
-        Log::Write("ERROR Texture::CreateRenderTexture: OpenGL could not create a render texture");
-        // Without its framebuffer the colour image is no target: report the whole texture as
-        // failed, so the creator discards it.
-        gl::DeleteTextures(1, &glTexture);
-        glTexture = 0;
-        return;
-    }
-    depthTexture = depth;
-    gl::BindTexture(GL_TEXTURE_2D, depth);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    depthTexture = NewTexture(GL_NEAREST, GL_CLAMP_TO_EDGE);
+    if (depthTexture == 0) return fail(kNoTexture);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, width, height, 0, GL_DEPTH_COMPONENT,
                    GL_UNSIGNED_BYTE, nullptr);
     gl::BindTexture(GL_TEXTURE_2D, 0);
 
-    GLuint fbo = 0;
-    gl::GenFramebuffers(1, &fbo);
-    if (fbo == 0) {
-        Log::Write("ERROR Texture::CreateRenderTexture: OpenGL could not create a frame buffer");
-        gl::DeleteTextures(1, &glTexture);
-        gl::DeleteTextures(1, &depthTexture);
-        glTexture = 0;
-        depthTexture = 0;
-        return;
-    }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
-    framebuffer = fbo;
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Write("ERROR GraphicsSystem::CreateRenderBuffer: The buffer could not be created");
-        gl::DeleteFramebuffers(1, &framebuffer);
-        gl::DeleteTextures(1, &glTexture);
-        gl::DeleteTextures(1, &depthTexture);
-        framebuffer = 0;
-        glTexture = 0;
-        depthTexture = 0;
-    }
+    gl::GenFramebuffers(1, &framebuffer);
+    if (framebuffer == 0)
+        return fail("ERROR Texture::CreateRenderTexture: OpenGL could not create a frame buffer");
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glTexture, 0);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        fail("ERROR GraphicsSystem::CreateRenderBuffer: The buffer could not be created");
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -276,6 +276,67 @@ TEST(Texture, MissingFilesFailSilentlyAndWithoutAContextOnlyTheHeaderIsRead) {
 }
 
 namespace {
+// Which of the render texture's GL objects fail to be made, and what GL was asked to delete.
+int g_failingGen = -1; // 0, 1: the colour or depth texture; 2: the framebuffer
+int g_gens = 0;
+std::vector<GLuint> g_made, g_deleted;
+void CountedGen(GLsizei n, GLuint* out) {
+    for (GLsizei i = 0; i < n; ++i) {
+        out[i] = g_gens++ == g_failingGen ? 0u : record().nextName++;
+        if (out[i] != 0) g_made.push_back(out[i]);
+    }
+}
+void RecordDelete(GLsizei n, const GLuint* names) {
+    g_deleted.insert(g_deleted.end(), names, names + n);
+}
+} // namespace
+
+TEST(Texture, ARenderTargetThatCannotBeMadeFailsWholeAndLeavesNoGLObject) {
+    struct Case {
+        int failingGen;
+        bool incomplete;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, false, "ERROR Texture::CreateRenderTexture: OpenGL could not create a render texture"},
+        {1, false, "ERROR Texture::CreateRenderTexture: OpenGL could not create a render texture"},
+        {2, false, "ERROR Texture::CreateRenderTexture: OpenGL could not create a frame buffer"},
+        {-1, true, "ERROR GraphicsSystem::CreateRenderBuffer: The buffer could not be created"},
+    };
+    for (const Case& c : cases) {
+        fakegl::Session gl;
+        fakegl::Hook<PFNGLGENTEXTURESPROC> genTextures(gl::GenTextures, CountedGen);
+        fakegl::Hook<PFNGLGENFRAMEBUFFERSPROC> genFramebuffers(gl::GenFramebuffers, CountedGen);
+        fakegl::Hook<PFNGLDELETETEXTURESPROC> deleteTextures(gl::DeleteTextures, RecordDelete);
+        fakegl::Hook<PFNGLDELETEFRAMEBUFFERSPROC> deleteFramebuffers(gl::DeleteFramebuffers,
+                                                                     RecordDelete);
+        static bool incomplete;
+        incomplete = c.incomplete;
+        fakegl::Hook<PFNGLCHECKFRAMEBUFFERSTATUSPROC> status(
+            gl::CheckFramebufferStatus, [](GLenum) -> GLenum {
+                return incomplete ? GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT : GL_FRAMEBUFFER_COMPLETE;
+            });
+        g_failingGen = c.failingGen;
+        g_gens = 0;
+        g_made.clear();
+        g_deleted.clear();
+        {
+            Texture target;
+            EXPECT_EQ(target.glTexture, 0u) << c.line;
+            EXPECT_EQ(target.depthTexture, 0u) << c.line;
+            EXPECT_EQ(target.framebuffer, 0u) << c.line;
+            EXPECT_EQ(CountLines(c.line), 1) << c.line;
+            EXPECT_EQ(logLines().size(), 1u) << c.line;
+            std::vector<GLuint> made = g_made, deleted = g_deleted;
+            std::sort(made.begin(), made.end());
+            std::sort(deleted.begin(), deleted.end());
+            EXPECT_EQ(deleted, made) << c.line;
+        }
+        EXPECT_EQ(g_deleted.size(), g_made.size()) << "deleted again by the destructor";
+    }
+}
+
+namespace {
 std::vector<std::string> g_drawOrder;
 
 class NamedObject : public GameObj {
