@@ -36,8 +36,6 @@ constexpr uint32_t kAmbientClear = 0xFF919191;
 constexpr float kBlinkPeriod = 1.4f;
 constexpr int32_t kQuadShape = 6;
 
-std::vector<Light*> g_blinking; // reused every frame
-
 void CreateLightTarget() {
     lightTarget = nullptr;
     // Without a context (a headless run) there is nothing to render into.
@@ -184,7 +182,6 @@ void Clear() {
     for (Light* light : lights)
         delete light;
     lights.clear();
-    g_blinking.clear();
     // Textures belong to the resource manager; look "black" up again in the next state.
     blackTexture = nullptr;
 }
@@ -200,20 +197,14 @@ void UpdateLights() {
 }
 
 void UpdateLights(float dt) {
-    g_blinking.clear();
-    for (Light* light : lights) {
-        if (light->archetype == LIGHT_BLINKING)
-            g_blinking.push_back(light);
-        else
-            light->Animate(dt);
-    }
+    for (Light* light : lights)
+        if (light->archetype != LIGHT_BLINKING) light->Animate(dt);
     blinkTimer += dt;
-    if (blinkTimer > kBlinkPeriod) {
-        blinkTimer = 0.0f;
-        const int32_t group = GameRandom::EffectDraw() % 4;
-        for (Light* light : g_blinking)
-            light->on = (light->id & 3) == group;
-    }
+    if (blinkTimer <= kBlinkPeriod) return;
+    blinkTimer = 0.0f;
+    const int32_t group = GameRandom::EffectDraw() % 4;
+    for (Light* light : lights)
+        if (light->archetype == LIGHT_BLINKING) light->on = (light->id & 3) == group;
 }
 
 bool ScreenFade(uint32_t from, uint32_t to, float t) {
