@@ -16,7 +16,9 @@ void SpriteLayer::Add(GameObj* obj) {
     if (obj == nullptr) return;
     sprites.push_back(obj);
     obj->layer = this;
-    std::sort(sprites.begin(), sprites.end(), [](const GameObj* a, const GameObj* b) {
+    // Stable, so that objects of one depth keep the order they were added in and overlapping
+    // sprites do not swap places whenever another object joins the layer.
+    std::stable_sort(sprites.begin(), sprites.end(), [](const GameObj* a, const GameObj* b) {
         // Null entries (never added by the game, but tolerated by the draw) sort first.
         if (a == nullptr || b == nullptr) return a == nullptr && b != nullptr;
         return a->depth < b->depth;

@@ -23,7 +23,8 @@ class SpriteLayer {
     SpriteLayer(const SpriteLayer&) = delete;
     SpriteLayer& operator=(const SpriteLayer&) = delete;
 
-    // Appends the object, sets its layer to this one and re-sorts by depth.
+    // Appends the object, sets its layer to this one and re-sorts by depth; objects of one
+    // depth keep the order they were added in.
     void Add(GameObj* obj);
     // Erases the object from the list (no-op when it is not listed).
     void Remove(GameObj* obj);

@@ -221,6 +221,22 @@ TEST_F(ObjectManagerTest, LayerKeepsDepthOrderAndSkipsInvisibleObjects) {
     EXPECT_TRUE(Listed(Hud(), hidden));
 }
 
+TEST_F(ObjectManagerTest, ObjectsOfOneDepthDrawInTheOrderTheyWereAdded) {
+    // Enough objects for the sort to leave its small-list path: overlapping sprites of one
+    // depth must not swap places whenever another object joins the layer.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        const int32_t depth = i % 2 == 0 ? 4 : 2;
+        MakeProbe(std::to_string(i), OBJ_HUD_SPRITE, depth);
+    }
+    for (int32_t depth : {2, 4})
+        for (int i = 0; i < 40; ++i)
+            if ((i % 2 == 0 ? 4 : 2) == depth) expected.push_back("draw " + std::to_string(i));
+    events.clear();
+    Hud()->Draw();
+    EXPECT_EQ(events, expected);
+}
+
 TEST_F(ObjectManagerTest, ClearingTheSceneBeforeTheObjectsLeavesNoDanglingLayer) {
     Probe* a = MakeProbe("a");
     Scene::Clear();
