@@ -121,12 +121,12 @@ PICTURES = {
 }
 
 
-def picture(spec, box):
+def picture(what, box):
     """The picture of a page, fitted into box (w, h); None if missing."""
-    if spec == "coin":
+    if what == "coin":
         img = C.coin_image(min(box), shine=0.5)
     else:
-        kind, rel = spec.split(":", 1)
+        kind, rel = what.split(":", 1)
         root = C.TEXTURES if kind == "tex" else C.ANIMATIONS
         path = os.path.join(root, *rel.split("/"))
         if not os.path.isfile(path):
