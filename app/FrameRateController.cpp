@@ -67,10 +67,6 @@ void SetClock(Clock* c) {
     clock = c ? c : &counterClock;
 }
 
-Clock& GetClock() {
-    return *clock;
-}
-
 double Now() {
     return clock->Now();
 }

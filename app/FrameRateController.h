@@ -24,7 +24,6 @@ Clock& RealClock();
 
 // Replaces the clock; null restores the real one.
 void SetClock(Clock* clock);
-Clock& GetClock();
 
 // The current clock's time in seconds.
 double Now();

@@ -33,12 +33,6 @@ constexpr int KEY_M = 'M';
 constexpr int KEY_S = 'S';
 constexpr int KEY_T = 'T';
 constexpr int KEY_W = 'W';
-constexpr int KeyForLetter(char capital) {
-    return capital;
-}
-constexpr int KeyForDigit(int digit) {
-    return '0' + digit;
-}
 
 constexpr int kKeyCount = 256;
 constexpr int MOUSE_LEFT = 0;
