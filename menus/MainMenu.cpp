@@ -92,6 +92,7 @@ constexpr const char* kSlotFiles[3] = {"Save0", "Save1", "Save2"};
 constexpr const char* kAchievementFiles[3] = {"Achievements0", "Achievements1", "Achievements2"};
 constexpr uint32_t kSlotTextColour = 0xFF0000FF;
 constexpr float kPictureX = 75.0f, kPictureTop = 300.0f, kPictureSpacing = 98.0f * 1.1f;
+constexpr float kAverageWholeX = -364.0f;
 
 std::map<SpriteText*, Tween*> slotTextSlides;
 
@@ -689,12 +690,24 @@ void StepMenuSlides() {
 void ShowSlotStatistics(const std::string& fileName) {
     menus::SlotStatistics stats;
     if (!menus::ReadSlotStatistics(fileName, stats)) return;
-    const int32_t values[5] = {static_cast<int32_t>(stats.total), static_cast<int32_t>(stats.games),
-                               stats.best, stats.averageWhole, stats.averageThousandths};
+    // The page draws the decimal point between the whole part and the thousandths, so the
+    // thousandths keep their leading zeros (2.05 reads "2" and "050") and a whole part of
+    // several digits grows to the left, ending where a single digit stands.
+    char thousandths[16];
+    std::snprintf(thousandths, sizeof thousandths, "%03d", stats.averageThousandths);
+    const std::string values[5] = {std::to_string(stats.total), std::to_string(stats.games),
+                                   std::to_string(stats.best), std::to_string(stats.averageWhole),
+                                   thousandths};
     for (int i = 0; i < 5; ++i) {
         if (!statisticsTexts[i]) continue;
-        statisticsTexts[i]->SetNumber(values[i]);
+        statisticsTexts[i]->SetText(values[i]);
         statisticsTexts[i]->visible = true;
+    }
+    if (SpriteText* whole = statisticsTexts[3]) {
+        whole->transform.x = kAverageWholeX;
+        std::vector<GlyphQuad> glyphs;
+        whole->Layout(glyphs);
+        if (!glyphs.empty()) whole->transform.x -= glyphs.back().transform.x - kAverageWholeX;
     }
 }
 
@@ -788,7 +801,7 @@ void Init() {
     const Vec2 statPositions[5] = {{-335.0f, 40.0f},
                                    {-335.0f, 155.0f},
                                    {-335.0f, -178.0f},
-                                   {-364.0f, -66.0f},
+                                   {kAverageWholeX, -66.0f},
                                    {-335.2f, -66.0f}};
     for (int i = 0; i < 5; ++i)
         statisticsTexts[i] = MakeText(OBJ_HUD_SPRITE, statPositions[i], 30, Vec2{28.8f, 49.6f});

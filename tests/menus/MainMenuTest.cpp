@@ -11,6 +11,7 @@
 #include "menus/SaveSlots.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/SpriteText.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -210,4 +211,37 @@ TEST_F(MainMenuTest, DeletingAsksFirstThenRemovesBothFiles) {
     Frames(30);
     Click(-300.0f, 0.0f); // the empty card now starts the name entry
     EXPECT_TRUE(MainMenu::nameEntryActive);
+}
+
+TEST_F(MainMenuTest, AverageShowsThreeThousandthsDigitsAndEndsAtTheDecimalPoint) {
+    struct Case {
+        const char* total;
+        const char* games;
+        const char* whole;
+        const char* thousandths;
+    } cases[] = {{"41", "20", "2", "050"},
+                 {"7", "2", "3", "500"},
+                 {"0", "0", "0", "000"},
+                 {"1001", "1000", "1", "001"},
+                 {"250", "20", "12", "500"},
+                 {"12345", "10", "1234", "500"}};
+    SpriteText* whole = MainMenu::statisticsTexts[3];
+    SpriteText* thousandths = MainMenu::statisticsTexts[4];
+    ASSERT_TRUE(whole && thousandths);
+    for (const Case& c : cases) {
+        menutest::WriteText(folder.Path("Save0"),
+                            std::string("Game_state 6\nReal_player_name KIM\nLast_game_was_over 1\n") +
+                                "Coins_obtained_al_games " + c.total + "\nGames_played " + c.games +
+                                "\nMax_score 9\n");
+        MainMenu::ShowSlotStatistics("Save0");
+        EXPECT_EQ(whole->GetText(), c.whole) << c.total << "/" << c.games;
+        EXPECT_EQ(thousandths->GetText(), c.thousandths) << c.total << "/" << c.games;
+        // The last digit of the whole part stays left of the point drawn by the page, whatever
+        // its length; the thousandths start right of it.
+        std::vector<GlyphQuad> glyphs;
+        whole->Layout(glyphs);
+        ASSERT_FALSE(glyphs.empty());
+        EXPECT_NEAR(glyphs.back().transform.x, -364.0f, 0.01f) << c.total << "/" << c.games;
+        EXPECT_FLOAT_EQ(thousandths->transform.x, -335.2f);
+    }
 }
