@@ -157,6 +157,16 @@ bool Leaving() {
     return fading && fadeTarget != GameStateManager::current;
 }
 
+// The screen toggle shows the mode a click would choose. The F key switches the mode without
+// the toggle, so the menu follows the mode itself.
+bool toggleShowsFullscreen = false;
+
+void ShowScreenMode() {
+    if (!screenToggle) return;
+    screenToggle->SetAnimation(Window::fullscreen ? "windowed" : "fullscreen", false, false);
+    toggleShowsFullscreen = Window::fullscreen;
+}
+
 void StartMusic() {
     menuMusic = SoundSystem::Play("MenuMusic", 1.0f);
     if (menuMusic) SoundSystem::SetVolume(menuMusic, 0.3f);
@@ -601,7 +611,7 @@ void ClickButton(int32_t type, GameObj* button) {
         break;
     case OBJ_SCREEN_MODE_TOGGLE:
         Window::SetFullscreen(!Window::fullscreen);
-        button->SetAnimation(Window::fullscreen ? "windowed" : "fullscreen", false, false);
+        ShowScreenMode();
         break;
     case OBJ_PLAY_BUTTON:
         if (Forward(howToPlaySlide) || Forward(creditsSlide) || highScorePageOpen ||
@@ -770,8 +780,9 @@ void Init() {
         menuSlides.push_back(SlideBy(b, -500.0f, 0.0f));
     soundToggle = Make(OBJ_SOUND_TOGGLE, Vec2{600.0f, 350.0f}, 35, Vec2{64.0f, 64.0f}, nullptr,
                        SoundSystem::soundEnabled ? "sound_yes" : "sound_no");
-    screenToggle = Make(OBJ_SCREEN_MODE_TOGGLE, Vec2{500.0f, 350.0f}, 35, Vec2{128.0f, 64.0f},
-                        nullptr, Window::fullscreen ? "windowed" : "fullscreen");
+    screenToggle =
+        Make(OBJ_SCREEN_MODE_TOGGLE, Vec2{500.0f, 350.0f}, 35, Vec2{128.0f, 64.0f}, nullptr);
+    ShowScreenMode();
     statsButton =
         Make(OBJ_HUD_SPRITE, Vec2{535.0f, -250.0f}, 26, Vec2{300.0f, 55.5f}, nullptr, "more_stats");
     statsSlide = SlideBy(statsButton, 400.0f, 0.0f);
@@ -886,6 +897,7 @@ void Update() {
 
     if (Visible(backButton)) HandleMenuButton(OBJ_BACK_BUTTON);
     ObjectManager::UpdateObjects();
+    if (toggleShowsFullscreen != Window::fullscreen) ShowScreenMode();
     for (int32_t type :
          {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON, OBJ_HIGH_SCORE_BUTTON,
           OBJ_EXIT_BUTTON, OBJ_SOUND_TOGGLE, OBJ_SCREEN_MODE_TOGGLE})

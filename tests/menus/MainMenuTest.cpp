@@ -6,6 +6,7 @@
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
+#include "app/Window.h"
 #include "menus/HighScores.h"
 #include "menus/MainMenu.h"
 #include "menus/SaveSlots.h"
@@ -244,4 +245,19 @@ TEST_F(MainMenuTest, AverageShowsThreeThousandthsDigitsAndEndsAtTheDecimalPoint)
         EXPECT_NEAR(glyphs.back().transform.x, -364.0f, 0.01f) << c.total << "/" << c.games;
         EXPECT_FLOAT_EQ(thousandths->transform.x, -335.2f);
     }
+}
+
+TEST_F(MainMenuTest, ScreenToggleFollowsTheModeSwitchedWithTheFKey) {
+    const bool before = Window::fullscreen;
+    auto shown = [] {
+        const Animation* a = MainMenu::screenToggle->animation;
+        return a ? a->name : std::string();
+    };
+    ASSERT_EQ(shown(), before ? "windowed" : "fullscreen");
+    Window::fullscreen = !before; // as the F key leaves it
+    Frame();
+    EXPECT_EQ(shown(), before ? "fullscreen" : "windowed");
+    Window::fullscreen = before;
+    Frame();
+    EXPECT_EQ(shown(), before ? "windowed" : "fullscreen");
 }
