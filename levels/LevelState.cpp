@@ -9,6 +9,7 @@
 #include "graphics/Scene.h"
 #include "menus/MenuEnv.h"
 #include "menus/SaveSlots.h"
+#include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "resources/AssetCatalogue.h"
@@ -24,13 +25,7 @@ namespace {
 
 bool catalogueRegistered = false;
 
-constexpr uint32_t kFadeOutFrom = 0x00FFFFFF, kFadeOutTo = 0xFF000000;
-constexpr uint32_t kFadeInFrom = 0xFF000000, kFadeInTo = 0x00000000;
-
-bool fading = false;
-float fadeTime = 0.0f;
-uint32_t fadeFrom = kFadeInFrom, fadeTo = kFadeInTo;
-int32_t fadeTarget = 0;
+menus::StateFade fade;
 ChannelSlot* musicSlot = nullptr;
 
 void StartMusic() {
@@ -55,11 +50,7 @@ void Load() {
 }
 
 void Init() {
-    fadeFrom = kFadeInFrom;
-    fadeTo = kFadeInTo;
-    fadeTime = 0.0f;
-    fading = true;
-    fadeTarget = GameStateManager::current;
+    fade.Begin(menus::kFadeInFrom, menus::kFadeInTo);
     if (!musicSlot) StartMusic();
     Scene::Init();
     EnsureDefaultMesh();
@@ -81,32 +72,16 @@ void Update() {
     }
     if (Input::KeyState(Input::KEY_ESCAPE) == 2) GameStateManager::next = GS_MAIN_MENU;
     ObjectManager::UpdateObjects();
-    if (GameStateManager::next != GameStateManager::current) {
-        fadeTarget = GameStateManager::next;
-        fadeFrom = kFadeOutFrom;
-        fadeTo = kFadeOutTo;
-        fadeTime = 0.0f;
-        fading = true;
-        GameStateManager::next = GameStateManager::current;
+    if (fade.HoldStateChange()) {
+        fade.from = menus::kFadeOutFrom;
+        fade.to = menus::kFadeOutTo;
+        fade.time = 0.0f;
     }
 }
 
 void Draw() {
     Scene::Draw();
-    if (!fading) return;
-    fadeTime += menus::FrameDt();
-    Scene::ScreenFade(fadeFrom, fadeTo, fadeTime);
-    if (fadeTime < 1.0f) return;
-    fadeTime = 0.0f;
-    GameStateManager::next = fadeTarget;
-    fading = false;
-    if (fadeFrom == kFadeOutFrom) {
-        fadeFrom = kFadeInFrom;
-        fadeTo = kFadeInTo;
-    } else {
-        fadeFrom = kFadeOutFrom;
-        fadeTo = kFadeOutTo;
-    }
+    fade.Draw(1.0f);
 }
 
 void Free() {

@@ -45,10 +45,7 @@ uint32_t dialogGuardFrame = 0;
 menus::YesNoDialog exitDialog;
 menus::YesNoDialog deleteDialog;
 ChannelSlot* menuMusic = nullptr;
-bool fading = false;
-float fadeTime = 0.0f;
-uint32_t fadeFrom = 0xFFFFFFFF, fadeTo = 0;
-int32_t fadeTarget = 0;
+menus::StateFade fade;
 GameObj* menuPointer = nullptr;
 
 SaveSlot slots[3];
@@ -83,8 +80,6 @@ GameObj* achievementsOverlay = nullptr;
 namespace {
 
 constexpr float kSlideTime = 0.6f;
-constexpr uint32_t kFadeOutFrom = 0x00FFFFFF, kFadeOutTo = 0xFF000000;
-constexpr uint32_t kFadeInFrom = 0xFF000000, kFadeInTo = 0x00000000;
 constexpr float kCardWidth = 209.6f, kCardHeight = 379.2f;
 constexpr float kSlotX[3] = {-300.0f, 0.0f, 300.0f};
 constexpr float kSlotSlideDistance[3] = {600.0f, 1050.0f, 1500.0f};
@@ -154,7 +149,7 @@ bool Visible(const GameObj* obj) {
 // A state change is already on its way: the menu keeps running, but the slot page no longer
 // takes choices (they would change the slot under the starting game).
 bool Leaving() {
-    return fading && fadeTarget != GameStateManager::current;
+    return fade.fading && fade.target != GameStateManager::current;
 }
 
 // The screen toggle shows the mode a click would choose. The F key switches the mode without
@@ -735,11 +730,7 @@ void Init() {
     deleteDialog.Clear();
     highScorePageOpen = false;
 
-    fadeTime = 0.0f;
-    fading = true;
-    fadeTarget = GameStateManager::current;
-    fadeFrom = 0xFFFFFFFF;
-    fadeTo = 0;
+    fade.Begin(0xFFFFFFFF, 0x00000000);
 
     if (!menuMusic && SoundSystem::soundEnabled) StartMusic();
 
@@ -841,7 +832,7 @@ void Update() {
     }
     Input::clipCursor = false;
     exitDialog.Update();
-    if (!(fading && fadeTime <= 1.0f)) StepMenuSlides();
+    if (!(fade.fading && fade.time <= 1.0f)) StepMenuSlides();
 
     const bool pageForward = Forward(slotPanelSlide);
     for (Tween* t : slotSlides)
@@ -903,30 +894,14 @@ void Update() {
           OBJ_EXIT_BUTTON, OBJ_SOUND_TOGGLE, OBJ_SCREEN_MODE_TOGGLE})
         HandleMenuButton(type);
 
-    if (GameStateManager::next != GameStateManager::current) {
-        fadeTarget = GameStateManager::next;
-        GameStateManager::next = GameStateManager::current;
-        fading = true;
-    }
+    fade.HoldStateChange();
     if (slotTexts.empty()) Run(deleteSlide, false);
 }
 
 void Draw() {
     Scene::Draw();
-    if (!fading) return;
-    fadeTime += menus::FrameDt();
-    Scene::ScreenFade(fadeFrom, fadeTo, fadeTime);
-    if (fadeTime < 2.0f) return;
-    fadeTime = 0.0f;
-    GameStateManager::next = fadeTarget;
-    fading = false;
-    if (fadeFrom == kFadeOutFrom) {
-        fadeFrom = kFadeInFrom;
-        fadeTo = kFadeInTo;
-    } else {
-        fadeFrom = kFadeOutFrom;
-        fadeTo = kFadeOutTo;
-    }
+    // Two seconds: one to black, one held black before the next state starts.
+    fade.Draw(2.0f);
 }
 
 void Free() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "menus/StateFade.h"
 #include "menus/Tween.h"
 #include "menus/YesNoDialog.h"
 
@@ -57,10 +58,7 @@ extern uint32_t dialogGuardFrame;
 extern menus::YesNoDialog exitDialog;
 extern menus::YesNoDialog deleteDialog;
 extern ChannelSlot* menuMusic;
-extern bool fading;
-extern float fadeTime;
-extern uint32_t fadeFrom, fadeTo;
-extern int32_t fadeTarget;
+extern menus::StateFade fade; // in from black on entering; out to black before a change of state
 extern GameObj* menuPointer;
 
 extern SaveSlot slots[3];

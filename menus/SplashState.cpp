@@ -8,6 +8,7 @@
 #include "graphics/Scene.h"
 #include "levels/LevelState.h"
 #include "menus/MenuEnv.h"
+#include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
@@ -33,8 +34,10 @@ SpriteText* progressText = nullptr;
 
 namespace {
 
-constexpr uint32_t kFadeOutFrom = 0x00FFFFFF, kFadeOutTo = 0xFF000000;
-constexpr uint32_t kFadeInFrom = 0xFF000000, kFadeInTo = 0x00000000;
+using menus::kFadeInFrom;
+using menus::kFadeInTo;
+using menus::kFadeOutFrom;
+using menus::kFadeOutTo;
 
 GameObj* outgoingPicture = nullptr;
 GameObj* incomingPicture = nullptr;

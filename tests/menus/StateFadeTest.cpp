@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/FrameRateController.h"
+#include "app/GameStateManager.h"
+#include "menus/StateFade.h"
+
+using menus::StateFade;
+
+// A level's fade runs one second, the menu's two; a change of state waits for the whole fade.
+TEST(StateFade, HoldsARequestedChangeUntilTheFadeHasRunItsLength) {
+    FrameRateController::frameTime = 1.0 / 60.0;
+    for (float length : {1.0f, 2.0f}) {
+        GameStateManager::current = GameStateManager::next = GS_LEVEL_3;
+        StateFade fade;
+        fade.Begin(menus::kFadeInFrom, menus::kFadeInTo);
+        EXPECT_FALSE(fade.HoldStateChange()); // nothing requested
+        int frames = 0;
+        while (fade.fading && frames < 1000) {
+            fade.Draw(length);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 60 * length, 1) << length;
+        EXPECT_EQ(GameStateManager::next, GS_LEVEL_3);
+        EXPECT_EQ(fade.from, menus::kFadeOutFrom); // ready for the fade out
+        EXPECT_EQ(fade.to, menus::kFadeOutTo);
+
+        GameStateManager::next = GS_MAIN_MENU;
+        EXPECT_TRUE(fade.HoldStateChange());
+        EXPECT_EQ(GameStateManager::next, GS_LEVEL_3); // held back
+        frames = 0;
+        while (GameStateManager::next == GS_LEVEL_3 && frames < 1000) {
+            fade.Draw(length);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 60 * length, 1) << length;
+        EXPECT_EQ(GameStateManager::next, GS_MAIN_MENU);
+        EXPECT_FALSE(fade.fading);
+        EXPECT_EQ(fade.from, menus::kFadeInFrom); // and back for the next state's fade in
+    }
+    GameStateManager::current = GameStateManager::next = 0;
+}
