@@ -33,6 +33,19 @@ bool ReadHeader(const std::string& fileName, SaveRecord& record) {
     return r == SaveReadResult::Header || r == SaveReadResult::Complete;
 }
 
+// The run state and the running level's progress, as a save file holds them.
+SaveRecord RunRecord() {
+    if (gatherHook) gatherHook(progress);
+    SaveRecord record;
+    record.playerName = playerName;
+    record.lastGameWasOver = lastGameWasOver;
+    record.coinsAllGames = coinsAllGames;
+    record.gamesPlayed = gamesPlayed;
+    record.maxScore = maxScore;
+    record.progress = progress;
+    return record;
+}
+
 } // namespace
 
 void SetProgressHooks(GatherProgress gather, ApplyProgress apply) {
@@ -42,28 +55,15 @@ void SetProgressHooks(GatherProgress gather, ApplyProgress apply) {
 
 bool SaveGame(bool nextLevel) {
     if (slotFile.empty()) return false;
-    if (gatherHook) gatherHook(progress);
-    SaveRecord record;
+    SaveRecord record = RunRecord();
     record.gameState = CurrentState() + (nextLevel ? 1 : 0);
-    record.playerName = playerName;
-    record.lastGameWasOver = lastGameWasOver;
-    record.coinsAllGames = coinsAllGames;
-    record.gamesPlayed = gamesPlayed;
-    record.maxScore = maxScore;
-    record.progress = progress;
     return WriteSaveFile(SavePath(slotFile), record);
 }
 
 void LoadGame() {
     if (slotFile.empty()) return;
-    if (gatherHook) gatherHook(progress);
-    SaveRecord record;
-    record.playerName = playerName;
-    record.lastGameWasOver = lastGameWasOver;
-    record.coinsAllGames = coinsAllGames;
-    record.gamesPlayed = gamesPlayed;
-    record.maxScore = maxScore;
-    record.progress = progress;
+    // What a broken file does not hold keeps its present value.
+    SaveRecord record = RunRecord();
     const SaveReadResult result = ReadSaveFile(SavePath(slotFile), record);
     if (result == SaveReadResult::NotOpened) {
         SetNextState(kFirstLevel);
