@@ -248,6 +248,21 @@ void ScrollAchievements() {
         if (entry.second) entry.second->transform.y += dy;
 }
 
+enum class Answer { None, Yes, No };
+
+// The buttons of an open question: the hit one lights up, and a click on it answers with a
+// click sound. A question that is sliding away takes no answer.
+Answer AnswerOf(menus::YesNoDialog& dialog) {
+    if (!dialog.open || dialog.closing) return Answer::None;
+    const bool yesHit = dialog.IsHit(dialog.yesButton);
+    const bool noHit = dialog.IsHit(dialog.noButton);
+    SetFrame(dialog.yesButton, yesHit ? 1 : 0);
+    SetFrame(dialog.noButton, noHit ? 1 : 0);
+    if (!Clicked() || !(yesHit || noHit)) return Answer::None;
+    PlayClick();
+    return yesHit ? Answer::Yes : Answer::No;
+}
+
 // ---- Slot page ----
 
 void AddSlotText(SaveSlot& slot, int index, Vec2 position, const std::string& text) {
@@ -397,18 +412,15 @@ void HandleDeleting() {
         }
         return;
     }
-    if (deleteDialog.closing) return;
-    const bool yesHit = deleteDialog.IsHit(deleteDialog.yesButton);
-    const bool noHit = deleteDialog.IsHit(deleteDialog.noButton);
-    SetFrame(deleteDialog.yesButton, yesHit ? 1 : 0);
-    SetFrame(deleteDialog.noButton, noHit ? 1 : 0);
-    if (!Clicked()) return;
-    if (yesHit) {
-        PlayClick();
+    switch (AnswerOf(deleteDialog)) {
+    case Answer::Yes:
         DeleteChosenSlot();
-    } else if (noHit) {
-        PlayClick();
+        break;
+    case Answer::No:
         deleteDialog.Close();
+        break;
+    case Answer::None:
+        break;
     }
 }
 
@@ -576,20 +588,18 @@ uint32_t exitDialogHandledFrame = UINT32_MAX;
 // The exit question's buttons take a click once per frame, however many menu buttons lie
 // under the dialog.
 void HandleExitDialogButtons() {
-    if (exitDialog.closing || exitDialogHandledFrame == FrameRateController::frameCount) return;
+    if (exitDialogHandledFrame == FrameRateController::frameCount) return;
     exitDialogHandledFrame = FrameRateController::frameCount;
-    const bool yesHit = exitDialog.IsHit(exitDialog.yesButton);
-    const bool noHit = exitDialog.IsHit(exitDialog.noButton);
-    SetFrame(exitDialog.yesButton, yesHit ? 1 : 0);
-    SetFrame(exitDialog.noButton, noHit ? 1 : 0);
-    if (!Clicked()) return;
-    if (yesHit) {
-        PlayClick();
+    switch (AnswerOf(exitDialog)) {
+    case Answer::Yes:
         GameStateManager::next = GS_QUIT;
-    } else if (noHit) {
-        PlayClick();
+        break;
+    case Answer::No:
         exitDialog.Close();
         dialogGuardFrame = FrameRateController::frameCount;
+        break;
+    case Answer::None:
+        break;
     }
 }
 
