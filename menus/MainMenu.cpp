@@ -250,14 +250,15 @@ void ScrollAchievements() {
 
 enum class Answer { None, Yes, No };
 
-// The buttons of an open question: the hit one lights up, and a click on it answers with a
-// click sound. A question that is sliding away takes no answer.
+// The buttons of an open question: the hit one and the pointer light up, and a click on it
+// answers with a click sound. A question that is sliding away takes no answer.
 Answer AnswerOf(menus::YesNoDialog& dialog) {
     if (!dialog.open || dialog.closing) return Answer::None;
     const bool yesHit = dialog.IsHit(dialog.yesButton);
     const bool noHit = dialog.IsHit(dialog.noButton);
     SetFrame(dialog.yesButton, yesHit ? 1 : 0);
     SetFrame(dialog.noButton, noHit ? 1 : 0);
+    if (yesHit || noHit) SetFrame(menuPointer, 1);
     if (!Clicked() || !(yesHit || noHit)) return Answer::None;
     PlayClick();
     return yesHit ? Answer::Yes : Answer::No;
@@ -878,7 +879,8 @@ void Update() {
         deleteDialog.Update();
         if (deleteDialog.open) return;
         if (chosenSlot) {
-            if (exitDialog.IsHit(statsButton)) {
+            if (menus::IsPointerOver(statsButton, 0.63f, 1.0f)) {
+                SetFrame(menuPointer, 1);
                 SetFrame(statsButton, 1);
                 if (Clicked()) FillAchievementsPage(*chosenSlot);
             } else {

@@ -13,6 +13,7 @@
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
+#include "graphics/Texture.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -260,4 +261,30 @@ TEST_F(MainMenuTest, ScreenToggleFollowsTheModeSwitchedWithTheFKey) {
     Window::fullscreen = before;
     Frame();
     EXPECT_EQ(shown(), before ? "windowed" : "fullscreen");
+}
+
+TEST_F(MainMenuTest, PointerLightsUpOverTheButtonsOfAQuestion) {
+    // Frames exist only where the animations' pictures load: every picture is one stand-in.
+    static Texture standIn;
+    standIn.glTexture = Texture::kNoContextTexture;
+    MainMenu::Free();
+    ResourceManager::Reset();
+    ResourceManager::SetTextureBackend([](const std::string&, const char*) { return &standIn; },
+                                       NoRelease);
+    MainMenu::Init();
+    EnterMenu();
+    auto pointerAt = [this](float x, float y) {
+        Input::mouseX = x;
+        Input::mouseY = y;
+        Frame();
+        return MainMenu::menuPointer->frame;
+    };
+    EXPECT_EQ(pointerAt(-350.0f, 80.0f), 1u); // a main button
+    Click(-535.0f, -335.0f);
+    Frames(30);
+    ASSERT_TRUE(MainMenu::exitDialog.open);
+    EXPECT_EQ(pointerAt(-228.0f, -70.0f), 1u); // no
+    EXPECT_EQ(MainMenu::exitDialog.noButton->frame, 1u);
+    EXPECT_EQ(pointerAt(230.0f, -70.0f), 1u); // yes
+    EXPECT_EQ(pointerAt(0.0f, 250.0f), 0u);   // beside both
 }
