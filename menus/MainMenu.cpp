@@ -903,8 +903,13 @@ void Update() {
     if (toggleShowsFullscreen != Window::fullscreen) ShowScreenMode();
     for (int32_t type :
          {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON, OBJ_HIGH_SCORE_BUTTON,
-          OBJ_EXIT_BUTTON, OBJ_SOUND_TOGGLE, OBJ_SCREEN_MODE_TOGGLE})
+          OBJ_EXIT_BUTTON})
         HandleMenuButton(type);
+    // The achievements page covers the whole screen, the option toggles with it.
+    if (!Visible(achievementsPage)) {
+        HandleMenuButton(OBJ_SOUND_TOGGLE);
+        HandleMenuButton(OBJ_SCREEN_MODE_TOGGLE);
+    }
 
     fade.HoldStateChange();
     if (slotTexts.empty()) Run(deleteSlide, false);

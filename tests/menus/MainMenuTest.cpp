@@ -288,3 +288,25 @@ TEST_F(MainMenuTest, PointerLightsUpOverTheButtonsOfAQuestion) {
     EXPECT_EQ(pointerAt(230.0f, -70.0f), 1u); // yes
     EXPECT_EQ(pointerAt(0.0f, 250.0f), 0u);   // beside both
 }
+
+TEST_F(MainMenuTest, TogglesHiddenByTheAchievementsPageDoNotReact) {
+    MainMenu::Free();
+    menutest::WriteText(folder.Path("Save0"), "Game_state 3\nReal_player_name KIM\n"
+                                              "Last_game_was_over 0\n");
+    MainMenu::Init();
+    EnterMenu();
+    Click(-350.0f, 80.0f);
+    Frames(40);
+    Click(-300.0f, 0.0f);
+    Frames(40);
+    Click(535.0f, -250.0f); // statistics: the page covers the screen
+    ASSERT_TRUE(MainMenu::achievementsPage->visible);
+    const bool sound = SoundSystem::soundEnabled;
+    Click(600.0f, 350.0f);
+    EXPECT_EQ(SoundSystem::soundEnabled, sound);
+    Frame(Input::KEY_ESCAPE);
+    ASSERT_FALSE(MainMenu::achievementsPage->visible);
+    Click(600.0f, 350.0f);
+    EXPECT_NE(SoundSystem::soundEnabled, sound);
+    SoundSystem::soundEnabled = sound;
+}
