@@ -7,6 +7,7 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
 #include "graphics/Scene.h"
+#include "menus/Achievements.h"
 #include "menus/MenuEnv.h"
 #include "menus/SaveSlots.h"
 #include "menus/StateFade.h"
@@ -87,6 +88,8 @@ void Draw() {
 void Free() {
     ObjectManager::DestroyAllObjects();
     Scene::Clear();
+    // The notices' pictures went with the level's objects.
+    menus::Achievements::ClearNotices();
 }
 
 void Unload() {
