@@ -8,7 +8,6 @@
 #include "graphics/Mesh.h"
 #include "graphics/Scene.h"
 #include "menus/Achievements.h"
-#include "menus/MenuEnv.h"
 #include "menus/SaveSlots.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
