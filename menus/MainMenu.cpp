@@ -901,9 +901,8 @@ void Update() {
     if (Visible(backButton)) HandleMenuButton(OBJ_BACK_BUTTON);
     ObjectManager::UpdateObjects();
     if (toggleShowsFullscreen != Window::fullscreen) ShowScreenMode();
-    for (int32_t type :
-         {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON, OBJ_HIGH_SCORE_BUTTON,
-          OBJ_EXIT_BUTTON})
+    for (int32_t type : {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON,
+                         OBJ_HIGH_SCORE_BUTTON, OBJ_EXIT_BUTTON})
         HandleMenuButton(type);
     // The achievements page covers the whole screen, the option toggles with it.
     if (!Visible(achievementsPage)) {

@@ -221,20 +221,18 @@ TEST_F(MainMenuTest, AverageShowsThreeThousandthsDigitsAndEndsAtTheDecimalPoint)
         const char* games;
         const char* whole;
         const char* thousandths;
-    } cases[] = {{"41", "20", "2", "050"},
-                 {"7", "2", "3", "500"},
-                 {"0", "0", "0", "000"},
-                 {"1001", "1000", "1", "001"},
-                 {"250", "20", "12", "500"},
-                 {"12345", "10", "1234", "500"}};
+    } cases[] = {{"41", "20", "2", "050"},   {"7", "2", "3", "500"},
+                 {"0", "0", "0", "000"},     {"1001", "1000", "1", "001"},
+                 {"250", "20", "12", "500"}, {"12345", "10", "1234", "500"}};
     SpriteText* whole = MainMenu::statisticsTexts[3];
     SpriteText* thousandths = MainMenu::statisticsTexts[4];
     ASSERT_TRUE(whole && thousandths);
     for (const Case& c : cases) {
-        menutest::WriteText(folder.Path("Save0"),
-                            std::string("Game_state 6\nReal_player_name KIM\nLast_game_was_over 1\n") +
-                                "Coins_obtained_al_games " + c.total + "\nGames_played " + c.games +
-                                "\nMax_score 9\n");
+        menutest::WriteText(
+            folder.Path("Save0"),
+            std::string("Game_state 6\nReal_player_name KIM\nLast_game_was_over 1\n") +
+                "Coins_obtained_al_games " + c.total + "\nGames_played " + c.games +
+                "\nMax_score 9\n");
         MainMenu::ShowSlotStatistics("Save0");
         EXPECT_EQ(whole->GetText(), c.whole) << c.total << "/" << c.games;
         EXPECT_EQ(thousandths->GetText(), c.thousandths) << c.total << "/" << c.games;
