@@ -101,6 +101,12 @@ bool GetPointerInWindow(int& x, int& y) {
     x = 0;
     y = 0;
     if (!g_window) return false;
+    // While the pointer is over the window, the window's own motion events give its place.
+    // Elsewhere ask the desktop, so a pointer outside the window reads as outside.
+    if (SDL_GetMouseFocus() == g_window) {
+        SDL_GetMouseState(&x, &y);
+        return true;
+    }
     int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
     SDL_GetGlobalMouseState(&globalX, &globalY);
     SDL_GetWindowPosition(g_window, &windowX, &windowY);
@@ -110,7 +116,11 @@ bool GetPointerInWindow(int& x, int& y) {
 }
 
 void WarpPointerInWindow(int x, int y) {
-    if (g_window) SDL_WarpMouseInWindow(g_window, x, y);
+    if (!g_window) return;
+    SDL_WarpMouseInWindow(g_window, x, y);
+    // The window's pointer place follows the motion the warp causes; take it in now so the
+    // next read sees the new place.
+    SDL_PumpEvents();
 }
 
 void ConfinePointerToWindow(int x, int y, int width, int height) {
