@@ -152,12 +152,14 @@ def make_screen_toggles():
             x0 = (w - pw) / 2
             y0 = (h - ph) / 2
             col = c.WHITE if hovered else c.PARCHMENT
-            screen_icon(img, (x0 + pw * 0.3, y0 + ph * 0.13, x0 + pw * 0.7,
-                              y0 + ph * 0.55), full, col)
-            c.draw_text_fit(img, (x0 + pw * 0.08, y0 + ph * 0.58,
-                                  x0 + pw * 0.92, y0 + ph * 0.9), label,
+            # a small icon on top; the label takes the rest of the plaque
+            # and is as large as its width allows
+            screen_icon(img, (x0 + pw * 0.38, y0 + ph * 0.11, x0 + pw * 0.62,
+                              y0 + ph * 0.36), full, col)
+            c.draw_text_fit(img, (x0 + pw * 0.05, y0 + ph * 0.38,
+                                  x0 + pw * 0.95, y0 + ph * 0.92), label,
                             face="sans-cond-bold", fill=col, outline=c.INK,
-                            outline_width=1, start=40)
+                            outline_width=2, start=80)
             frames.append(img)
         c.save_animation(name, frames, 0.1)
 
@@ -189,9 +191,11 @@ def slot_card(exists, hovered):
             outline=c.rgba(c.GOLD_LIGHT), width=3)
     label_f = c.font(px(15), "serif-bold")
     ink = c.INK_BROWN
-    # name line: the menu writes the keeper's three letters at y 80
-    nx0, ny = card_point(-36, 62)
-    nx1, _ = card_point(28, 62)
+    # name line: the menu writes the keeper's three letters at y 80, 31
+    # high, with the caret under one of them from y 64 to 61: the line runs
+    # just below the caret
+    nx0, ny = card_point(-36, 57)
+    nx1, _ = card_point(28, 57)
     d = ImageDraw.Draw(card)
     d.line([(nx0, ny), (nx1, ny)], fill=c.rgba(ink, 160), width=2)
     lx, ly = card_point(0, 112)
@@ -329,33 +333,56 @@ def make_cursor():
 # ---------------------------------------------------------------------------
 # Glyph sheets. Text lays glyphs 0.85 of their width apart, so each glyph
 # keeps within about 0.86 of its cell; a dark rim keeps tinted text legible.
+# Digits keep within 0.70 of their cell: that leaves them air in a row, and
+# room for a decimal point where a number is written one whole glyph to the
+# right of another (the average on the statistics page).
 
 GLYPH_W, GLYPH_H = 64, 96
+DIGIT_W = 0.70
+RIM = 3.2  # the dark rim around every glyph, in pixels of the cell
+
+
+def bar_glyph(centre_y, bar_h, width):
+    """The minus: a rounded bar with the glyphs' rim. It doubles as the caret
+    drawn half a cell below a typed letter, so it stays thin and a little
+    under the middle of the cell: half a cell lower it clears the letter."""
+    s = 4
+    W, H = GLYPH_W * s, GLYPH_H * s
+    big = c.new_image(W, H)
+    d = ImageDraw.Draw(big)
+    half_w, half_h = W * width / 2, H * bar_h / 2
+    cy = H * centre_y
+    r = RIM * s
+    d.rounded_rectangle([W / 2 - half_w - r, cy - half_h - r, W / 2 + half_w + r, cy + half_h + r],
+                        radius=half_h + r, fill=(20, 16, 14, 255))
+    d.rounded_rectangle([W / 2 - half_w, cy - half_h, W / 2 + half_w, cy + half_h],
+                        radius=half_h, fill=(255, 255, 255, 255))
+    return big.resize((GLYPH_W, GLYPH_H), Image.LANCZOS)
 
 
 def glyph(ch):
     img = c.new_image(GLYPH_W, GLYPH_H)
     if ch == " ":
         return img
+    if ch == "-":
+        # ink from 0.50 to 0.62 of the cell; as a caret from 1.00 to 1.12,
+        # clear of the letter above it, whose ink ends at 0.93
+        return bar_glyph(0.56, 0.055, 0.5)
     s = 4
     W, H = GLYPH_W * s, GLYPH_H * s
     f = c.font(int(H * 0.86), "sans-cond-bold")
     probe = c.new_image(W * 2, H * 2)
     d = ImageDraw.Draw(probe)
     d.text((W, H), ch, font=f, fill=(255, 255, 255, 255), anchor="mm",
-           stroke_width=int(s * 3.2), stroke_fill=(20, 16, 14, 255))
+           stroke_width=int(s * RIM), stroke_fill=(20, 16, 14, 255))
     box = probe.getbbox()
     g = probe.crop(box)
     # fit the glyph in the cell: digits and letters keep their height,
     # signs their natural size
-    max_w, max_h = W * 0.86, H * 0.86
+    max_w, max_h = W * (DIGIT_W if ch.isdigit() else 0.86), H * 0.86
     k = min(max_w / g.width, max_h / g.height)
-    if ch in "-+/":
+    if ch in "+/":
         k = min(k, 1.0)
-    if ch == "-":
-        # wide enough to serve as the caret under a typed letter
-        g = g.resize((int(W * 0.62), g.height), Image.LANCZOS)
-        k = 1.0
     gw, gh = max(1, int(g.width * k)), max(1, int(g.height * k))
     if (ch.isalnum() or ch == "%") and gh < max_h * 0.98:
         # squeeze wide letters rather than shrink them
@@ -364,12 +391,7 @@ def glyph(ch):
         gh = int(max_h)
     g = g.resize((gw, gh), Image.LANCZOS)
     big = c.new_image(W, H)
-    if ch == "-":
-        # the minus doubles as the caret under the typed name: keep it low
-        pos = ((W - gw) // 2, int(H * 0.5 - gh / 2))
-    else:
-        pos = ((W - gw) // 2, (H - gh) // 2)
-    big.alpha_composite(g, pos)
+    big.alpha_composite(g, ((W - gw) // 2, (H - gh) // 2))
     return big.resize((GLYPH_W, GLYPH_H), Image.LANCZOS)
 
 

@@ -41,9 +41,9 @@ def sections_height(sections, fnt, head_fnt, width, gap):
     total = 0
     for head, body in sections:
         if head:
-            total += head_fnt.size * 1.35
+            total += head_fnt.size * 1.2
         lines = c.wrap_text(body, fnt, width).split("\n")
-        total += len(lines) * fnt.size * 1.22 + gap * fnt.size
+        total += len(lines) * fnt.size * 1.17 + gap * fnt.size
     return total
 
 
@@ -52,10 +52,10 @@ def draw_sections(img, x, y, width, sections, fnt, head_fnt, gap, ink, head_ink)
     for head, body in sections:
         if head:
             d.text((x, y), head, font=head_fnt, fill=c.rgba(head_ink))
-            y += head_fnt.size * 1.35
+            y += head_fnt.size * 1.2
         for line in c.wrap_text(body, fnt, width).split("\n"):
             d.text((x, y), line, font=fnt, fill=c.rgba(ink))
-            y += fnt.size * 1.22
+            y += fnt.size * 1.17
         y += gap * fnt.size
     return y
 
@@ -64,7 +64,7 @@ def fit_sections(sections, width, height, face, head_face, start, gap=0.45):
     size = start
     while size > 8:
         fnt = c.font(size, face)
-        head = c.font(int(size * 1.12), head_face)
+        head = c.font(int(size * 1.05), head_face)
         if sections_height(sections, fnt, head, width, gap) <= height:
             return fnt, head
         size -= 1
@@ -75,40 +75,38 @@ def fit_sections(sections, width, height, face, head_face, start, gap=0.45):
 
 HOW_TO_PLAY = [
     ("Your dungeon, his fun",
-     "A hero explores your dungeon one room a turn. While he has fun he "
-     "keeps playing: each coin he puts in the machine after dying is a "
-     "point for you."),
+     "A hero explores your dungeon a room a turn. Keep him having fun: "
+     "each coin he puts in the machine after dying is a point for you."),
     ("Turns",
-     "You have 60 seconds to plan. Space or End turn ends the turn; then "
-     "armies, minion and hero each walk one room."),
+     "60 seconds to plan, then Space or End turn: armies, minion and hero "
+     "each move one room."),
     ("Barracks (B)",
-     "Goblin 25 gold (2 a turn), orc 60, troll 100 (1 a turn each). Click a "
-     "unit in your reserve (Shift: all, Ctrl: one less), then right-click a "
-     "lit room to send them. Goblins cannot cross a mended bridge."),
+     "Goblin 25 gold (2 a turn), orc 60, troll 100 (1 a turn each). Click "
+     "a unit in reserve (Shift: all, Ctrl: one less), then right-click a "
+     "lit room. Goblins cannot cross a mended bridge."),
     ("Tools (T)",
-     "Keys and levers are free: right-click a room to place one. The hero "
-     "opens locked doors with the keys he finds; after a lever he expects "
-     "an obstacle to open, so clear one for him. A trap costs 25 gold and "
-     "is set in the minion's room."),
+     "Keys and levers are free: right-click a room. The hero opens locked "
+     "doors with keys; after a lever he expects an obstacle to open, so "
+     "clear one. A trap costs 25 gold, set in the minion's room."),
     ("Minion",
-     "Click it, then right-click a lit room to move it. Right-click a broken "
-     "bridge or blocked path beside it to clear it. It gathers loot. If the "
-     "hero reaches the minion's room, the game is over."),
+     "Click it, then right-click a lit room to move it, or a broken bridge "
+     "or blocked path beside it to clear it. It gathers loot. If the hero "
+     "reaches its room, the game is over."),
     ("Fun",
      "New rooms, keys, levers and a fight after a quiet spell cheer him; "
-     "deaths, fights too close together and boredom annoy him. A happy "
-     "hero pays to go on, an angry one quits."),
+     "deaths, crowded fights and boredom annoy him. Happy, he pays on; "
+     "angry, he quits."),
     ("Keys",
-     "W A S D or the screen edge: scroll. Wheel: zoom. 1 2 3: buy or "
-     "place. Esc: pause. F: full screen."),
+     "W A S D or screen edge: scroll. Wheel: zoom. 1 2 3: buy or place. "
+     "Esc: pause. F: full screen."),
 ]
 
 
 def make_how_to_play():
     lay = Layout((-350, -110), (354.4, 458.4), 1.4)
     img = ui.parchment_panel(lay.W, lay.H, 60)
-    inset = lay.len(22)
-    title_f = c.font(int(lay.len(26)), "serif-bold")
+    inset = lay.len(18)
+    title_f = c.font(int(lay.len(24)), "serif-bold")
     c.draw_text(img, (lay.W / 2, inset + title_f.size * 0.6), "How to play",
                 title_f, fill=c.INK_BROWN, shadow=c.PARCHMENT_DARK,
                 shadow_offset=(1, 2))
@@ -118,9 +116,9 @@ def make_how_to_play():
     width = lay.W - 2 * inset - lay.len(6)
     height = lay.H - top - inset - lay.len(8)
     fnt, head = fit_sections(HOW_TO_PLAY, width, height, "sans-cond",
-                             "serif-cond-bold", int(lay.len(14)))
-    draw_sections(img, inset + lay.len(3), top + lay.len(8), width,
-                  HOW_TO_PLAY, fnt, head, 0.45, c.INK_BROWN, c.BLOOD)
+                             "serif-cond-bold", int(lay.len(16)), gap=0.3)
+    draw_sections(img, inset + lay.len(3), top + lay.len(6), width,
+                  HOW_TO_PLAY, fnt, head, 0.3, c.INK_BROWN, c.BLOOD)
     c.save_png(img, c.texture_path("Menu\\HTPPage.png"))
     return fnt.size / lay.s
 
@@ -193,19 +191,22 @@ def question(file_name, title, detail, seed):
                         radius=lay.H // 14, outline=c.rgba(c.GOLD_DARK), width=2)
     title_f = c.fit_font(title, lay.len(600), lay.len(44), "serif-bold",
                          start=int(lay.len(40)))
-    c.draw_text(img, lay.pt(0, 82), title, title_f, fill=c.GOLD_LIGHT,
+    # a question alone stands in the middle of the space above the buttons
+    title_y, line_y = (82, 2) if detail else (66, 14)
+    c.draw_text(img, lay.pt(0, title_y), title, title_f, fill=c.GOLD_LIGHT,
                 outline=c.INK, outline_width=2, shadow=(0, 0, 0),
                 shadow_offset=(2, 3))
     if detail:
         f = c.font(int(lay.len(19)), "serif-italic")
         c.draw_text(img, lay.pt(0, 28), detail, f, fill=c.PARCHMENT)
-    ui.ornament_line(img, lay.pt(0, 2)[1], lay.len(200), lay.W - lay.len(200))
+    ui.ornament_line(img, lay.pt(0, line_y)[1], lay.len(200), lay.W - lay.len(200))
     c.save_png(img, c.texture_path(file_name))
 
 
 def make_questions():
-    question("ExitWindow.png", "Do you really want to leave?",
-             "Progress in an unfinished level is not kept.", 63)
+    # asked both on the main menu (leaving the game) and in the pause menu
+    # (leaving the level for the menu): the question alone fits both
+    question("ExitWindow.png", "Do you really want to leave?", None, 63)
     question("DeleteConfirm.png", "Delete this saved game?",
              "Its progress and achievements will be lost for good.", 64)
 
@@ -214,6 +215,26 @@ def make_questions():
 # Achievements and statistics page (full screen). The game writes the five
 # statistics numbers at x -335 (the whole part of the average at -364) and
 # scrolls the achievement pictures in a column at x 75.
+
+
+def decimal_point(img, baseline_centre, core, rim):
+    """A round white point with the glyphs' dark rim whose white part rests
+    on the baseline at baseline_centre; drawn 8 times larger and reduced so
+    it stays round at its few pixels."""
+    k = 8
+    r_out = core / 2 + rim
+    size = int(math.ceil(r_out * 2 + 4))
+    x, y = baseline_centre
+    y -= core / 2  # centre of the point
+    ox, oy = int(x - size / 2), int(y - size / 2)
+    big = c.new_image(size * k, size * k)
+    d = ImageDraw.Draw(big)
+    cx, cy = (x - ox) * k, (y - oy) * k
+    d.ellipse([cx - r_out * k, cy - r_out * k, cx + r_out * k, cy + r_out * k],
+              fill=(20, 16, 14, 255))
+    r_in = core / 2 * k
+    d.ellipse([cx - r_in, cy - r_in, cx + r_in, cy + r_in], fill=c.rgba(c.WHITE))
+    img.alpha_composite(big.resize((size, size), Image.LANCZOS), (ox, oy))
 
 
 def make_achievements_page():
@@ -244,10 +265,13 @@ def make_achievements_page():
         ImageDraw.Draw(img).rounded_rectangle(
             [wx0, wy0, wx1, wy1], radius=10, fill=(8, 6, 6, 240),
             outline=c.rgba(c.GOLD_DARK), width=2)
-    # decimal point between the whole and the fractional part
-    dx, dy = lay.pt(-349.6, -66 - 23)
-    ImageDraw.Draw(img).ellipse([dx - 5, dy - 5, dx + 5, dy + 5], fill=c.rgba(c.WHITE),
-                                outline=c.rgba(c.INK), width=2)
+    # The decimal point between the whole part (last glyph centred at -364)
+    # and the thousandths (first glyph at -335.2): both rows are 49.6 high
+    # around y -66 and their digits keep within 0.70 of a 28.8 wide glyph,
+    # which leaves about 11 units between the white of the two digits at
+    # x -349.6. The point sits there on the digits' baseline (where their
+    # white ends, 0.88 of the glyph height down), round, with air both sides.
+    decimal_point(img, lay.pt(-349.6, -66 + 24.8 - 49.6 * 0.88), core=4.6, rim=1.0)
     # the column the achievement pictures scroll in
     cx0, cy0 = lay.pt(75 - 140, 384)
     cx1, cy1 = lay.pt(75 + 140, -384)

@@ -144,9 +144,13 @@ def machine(w, h, screen_fn=None, lit=True, slot_glow=1.0, seed=3):
                         outline=c.rgba(c.GOLD), width=3)
     c.draw_text_fit(img, (cd[0] + 8, h * 0.81, cd[2] - 8, h * 0.865), "1 COIN  =  1 GAME",
                     face="sans-cond-bold", fill=c.GOLD_LIGHT, start=40)
-    # side panel shading on the left
-    d.polygon([(w * 0.1, h * 0.04), (w * 0.16, h * 0.2), (w * 0.16, h * 0.52), (w * 0.06, h * 0.68),
-               (w * 0.1, h)], fill=c.rgba(side, 140))
+    # the cabinet's left side panel, seen at an angle: solid wood in the
+    # darker side colour, with the silhouette's ink edge along its outside
+    side_pts = [(w * 0.1, h * 0.04), (w * 0.16, h * 0.2), (w * 0.16, h * 0.52),
+                (w * 0.06, h * 0.68), (w * 0.1, h)]
+    d.polygon(side_pts, fill=c.rgba(c.mix(body, side, 0.55)))
+    d.line([(w * 0.1, h * 0.04), (w * 0.1, h * 0.56)], fill=c.rgba(c.INK), width=5)
+    d.line([(w * 0.16, h * 0.2), (w * 0.16, h * 0.52)], fill=c.rgba(c.INK), width=2)
     return img
 
 
@@ -178,6 +182,9 @@ def dungeon_screen(img, show_text, phase=0.0, text="INSERT COIN"):
                         fill=(255, 230, 120), outline=(60, 20, 0), outline_width=2,
                         glow=c.TORCH, glow_radius=6, start=80)
         img.alpha_composite(layer)
-    # scan lines
+    # scan lines, laid over the screen so it stays opaque
+    lines = c.new_image(w, h)
+    ld = ImageDraw.Draw(lines)
     for y in range(0, h, 4):
-        d.line([(0, y), (w, y)], fill=(0, 0, 0, 50))
+        ld.line([(0, y), (w, y)], fill=(0, 0, 0, 50))
+    img.alpha_composite(lines)
