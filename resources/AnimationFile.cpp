@@ -1,6 +1,6 @@
 #include "resources/AnimationFile.h"
 
-#include "levels/TextReaders.h"
+#include "app/TextReaders.h"
 
 #include <cstdio>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "app/Game.h"
+#include "game/Game.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Window.h"

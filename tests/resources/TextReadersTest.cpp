@@ -1,4 +1,4 @@
-#include "levels/TextReaders.h"
+#include "app/TextReaders.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "app/FrameRateController.h"
-#include "app/Game.h"
+#include "game/Game.h"
 #include "app/GameRandom.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"

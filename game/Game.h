@@ -1,5 +1,5 @@
 #pragma once
-// Start-up, the main loop's frame and shutdown: the same code runs the game (app/main.cpp)
+// Start-up, the main loop's frame and shutdown: the same code runs the game (game/main.cpp)
 // and the scenario runner (tools/scenario).
 
 #include <functional>

@@ -1,5 +1,5 @@
 // Entry point: runs the game until it quits. The game reads no command line.
-#include "app/Game.h"
+#include "game/Game.h"
 
 int main() {
     return Game::Run(Game::Options());
