@@ -7,10 +7,13 @@
 #include "app/Log.h"
 #include "app/Window.h"
 #include "graphics/GraphicsSystem.h"
+#include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
 #include "menus/SplashState.h"
+#include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -58,7 +61,10 @@ int Startup(const Options& opts) {
     if (!options.headless && GraphicsSystem::CreateContext() != 0) return -1;
 
     Renderer::Init(w, h);
+    Window::SetResizeHandler(
+        [](int32_t width, int32_t height) { Renderer::setScreenViewport(0, 0, width, height); });
     GraphicsSystem::Init();
+    ObjectManager::defaultMesh = GraphicsSystem::getQuad();
     Input::Reset();
     if (!options.headless && !Window::SetIcon(kIconPath))
         Log::Line("WARNING Window::SetIcon: cannot read ", kIconPath);
@@ -99,9 +105,12 @@ int Shutdown() {
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
     ResourceManager::Shutdown();
+    Scene::Release();
+    ObjectManager::defaultMesh = nullptr;
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     SoundSystem::Shutdown();
+    Window::SetResizeHandler(nullptr);
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
     options = Options();

@@ -6,8 +6,6 @@
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Window.h"
-#include "graphics/Scene.h"
-#include "levels/LevelState.h"
 #include "menus/Achievements.h"
 #include "menus/HighScores.h"
 #include "menus/MenuEnv.h"
@@ -15,6 +13,7 @@
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/RectangularEmitter.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
@@ -728,7 +727,7 @@ void ShowSlotStatistics(const std::string& fileName) {
 }
 
 void Load() {
-    LevelState::Load();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {
@@ -747,7 +746,6 @@ void Init() {
 
     achievementKeys = menus::Achievements::TemplateKeys();
     Scene::Init();
-    LevelState::EnsureDefaultMesh();
 
     BuildHighScoreRows();
     BuildAchievementPictures();

@@ -5,12 +5,11 @@
 
 #include "app/GameStateManager.h"
 #include "app/Log.h"
-#include "graphics/Scene.h"
-#include "levels/LevelState.h"
 #include "menus/MenuEnv.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
@@ -111,12 +110,11 @@ void Load() {
     ResourceManager::LoadAnimation("numbers_white", false);
     ResourceManager::LoadAnimation("letters", false);
     ResourceManager::LoadTexture("Black.png", "black", false);
-    LevelState::RegisterCatalogueOnce();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {
     Scene::Init();
-    LevelState::EnsureDefaultMesh();
     fadeFrom = kFadeOutFrom;
     fadeTo = kFadeOutTo;
     splashTime = 0.0f;

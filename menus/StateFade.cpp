@@ -1,7 +1,7 @@
 #include "menus/StateFade.h"
 
-#include "graphics/Scene.h"
 #include "menus/MenuEnv.h"
+#include "objects/Scene.h"
 
 namespace menus {
 

@@ -2,9 +2,9 @@
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
-#include "graphics/Camera.h"
 #include "graphics/ColourLerp.h"
 #include "graphics/Renderer.h"
+#include "objects/Camera.h"
 #include "objects/EmitterFile.h"
 #include "objects/ObjectManager.h"
 #include "resources/AssetPaths.h"
@@ -358,10 +358,10 @@ void ParticleEmitter::Draw(Camera* camera) {
     if (useBlendMode && previousBlend != Renderer::BLEND_ADDITIVE)
         Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
 
-    const ParticleFrame frame(transform, emitInWorld, camera);
+    const ParticleFrame placement(transform, emitInWorld, camera);
     for (const Particle* p : liveParticles) {
         if (p->mesh == nullptr) continue;
-        const Transform l = frame.Place(*p);
+        const Transform l = placement.Place(*p);
         const Mat3 m = l.Matrix();
         Renderer::setObjectMatrix(m.Data());
         Renderer::setTexture1(p->texture);

@@ -1,17 +1,17 @@
 // Frame cost of a full scene: 400 blended sprites, 24 lights of every shape and a fade, at
 // 1366 x 768. A measurement, not a check: disabled by default, run with
 //   test_graphics --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'
-#include "graphics/Camera.h"
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
-#include "graphics/Scene.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Texture.h"
+#include "objects/Camera.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "support/GLTestContext.h"
 
 #include <gtest/gtest.h>

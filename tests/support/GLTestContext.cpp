@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Renderer.h"
+#include "objects/Scene.h"
 #include "platform/PlatformWindow.h"
 
 #include <cstdlib>
@@ -19,6 +20,7 @@ void Collect(const std::string& line) {
 }
 
 void Shutdown() {
+    Scene::Release();
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     platform::VideoQuit();

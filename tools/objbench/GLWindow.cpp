@@ -2,6 +2,7 @@
 
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Renderer.h"
+#include "objects/Scene.h"
 #include "platform/PlatformWindow.h"
 
 namespace objbench {
@@ -21,6 +22,7 @@ bool OpenGLWindow() {
 }
 
 void CloseGLWindow() {
+    Scene::Release();
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     platform::DestroyNativeWindow();
