@@ -207,6 +207,20 @@ TEST(Mesh, QuadIsUprightAndCopiesShareTheGpuObjects) {
     EXPECT_EQ(record().deletedBuffers, std::vector<GLuint>{vbo});
     EXPECT_EQ(record().deletedArrays, std::vector<GLuint>{vao});
 
+    // Assignment gives up the old objects (deleted by their last holder) and shares the new.
+    record().deletedBuffers.clear();
+    Quad first(0.5f), second(0.5f);
+    const GLuint firstVbo = first.vbo;
+    Mesh keep(first);
+    first = second;
+    EXPECT_TRUE(record().deletedBuffers.empty());
+    EXPECT_EQ(first.vbo, second.vbo);
+    first = first;
+    EXPECT_EQ(*second.refCount, 2);
+    keep = second;
+    EXPECT_EQ(record().deletedBuffers, std::vector<GLuint>{firstVbo});
+    EXPECT_EQ(*second.refCount, 3);
+
     Box box(0.5f);
     EXPECT_EQ(box.vertexCount, 4);
     EXPECT_EQ(box.primitive, GLenum(GL_LINE_LOOP));
