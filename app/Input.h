@@ -38,6 +38,9 @@ constexpr int kKeyCount = 256;
 constexpr int MOUSE_LEFT = 0;
 constexpr int MOUSE_RIGHT = 1;
 
+// The states the game reads, set by Update. The messages between two updates only record
+// whether a key is held and whether it went down: a press and its release between two
+// updates still read 2 in the next frame, and the release shows in the update after.
 extern uint8_t keys[kKeyCount];
 extern uint8_t keysPrev[kKeyCount];
 extern uint8_t mouseButtons[2];

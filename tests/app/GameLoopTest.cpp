@@ -231,7 +231,7 @@ int frameNo = 0;
 std::vector<bool> modes;
 void RecordMode() {
     modes.push_back(Window::fullscreen);
-    if (frameNo == 12) next = GS_QUIT;
+    if (frameNo == 17) next = GS_QUIT;
 }
 } // namespace
 
@@ -240,16 +240,26 @@ TEST_F(GameLoopTest, FTogglesTheDisplayModeOncePerPressInAnyState) {
     modes.clear();
     AddState(GS_SPLASH, nullptr, nullptr, RecordMode, nullptr, nullptr, nullptr);
     Start(GS_SPLASH);
-    // Frames 0-3: F held with auto-repeat; 4: released; 6-8: held again; 9: released.
+    // Frames 0-3: F held with auto-repeat; 4: released; 6-8: held again; 9: released;
+    // 11 and 13: tapped (down and up before the frame's update), 14: tapped twice.
     beginHook = [] {
         if (frameNo <= 3 || (frameNo >= 6 && frameNo <= 8)) Window::PostMessage(MSG_KEYDOWN, 'F');
         if (frameNo == 4 || frameNo == 9) Window::PostMessage(MSG_KEYUP, 'F');
+        if (frameNo == 11 || frameNo == 13 || frameNo == 14) {
+            Window::PostMessage(MSG_KEYDOWN, 'F');
+            Window::PostMessage(MSG_KEYUP, 'F');
+        }
+        if (frameNo == 14) {
+            Window::PostMessage(MSG_KEYDOWN, 'F');
+            Window::PostMessage(MSG_KEYUP, 'F');
+        }
         ++frameNo;
     };
     Game::RunStateLoop();
-    // The toggle comes before the state's Update in the frame the key went down.
-    const std::vector<bool> expected = {false, false, false, false, false, false,
-                                        true,  true,  true,  true,  true,  true};
+    // The toggle comes before the state's Update in the frame the key went down; a double
+    // tap within one frame is one press.
+    const std::vector<bool> expected = {false, false, false, false, false, false, true,  true, true,
+                                        true,  true,  false, false, true,  false, false, false};
     EXPECT_EQ(modes, expected);
 }
 

@@ -152,8 +152,10 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.op = Op::KeyUp;
         else if (how == "press")
             cmd.op = Op::KeyPress;
+        else if (how == "tap")
+            cmd.op = Op::KeyTap;
         else
-            return error = "key down|up|press NAME", false;
+            return error = "key down|up|press|tap NAME", false;
         cmd.a = KeyFromName(w[2]);
         if (cmd.a == 0) return error = "unknown key \"" + w[2] + "\"", false;
         return true;
@@ -176,10 +178,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!ButtonFromName(w[2], cmd.a)) return error = "button down|up left|right", false;
         return true;
     }
-    if (verb == "click") {
-        cmd.op = Op::Click;
-        if (n != 2 && n != 4) return error = "click left|right [X Y]", false;
-        if (!ButtonFromName(w[1], cmd.a)) return error = "click left|right [X Y]", false;
+    if (verb == "click" || verb == "tap") {
+        cmd.op = verb == "click" ? Op::Click : Op::Tap;
+        const std::string usage = verb + " left|right [X Y]";
+        if (n != 2 && n != 4) return error = usage, false;
+        if (!ButtonFromName(w[1], cmd.a)) return error = usage, false;
         if (n == 4) {
             if (!ToDouble(w[2], cmd.x) || !ToDouble(w[3], cmd.y)) return error = "bad point", false;
             cmd.hasPoint = true;
