@@ -77,7 +77,7 @@ void RunFrame() {
     if (options.onFrameBegin) options.onFrameBegin();
     Window::PumpMessages();
     Input::Update();
-    if (!Window::alive) GameStateManager::next = GS_QUIT;
+    if (!Window::alive) GameStateManager::RequestQuit();
     if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
     GameStateManager::Update();
     Renderer::BeginFrame();

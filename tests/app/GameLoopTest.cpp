@@ -1,6 +1,7 @@
 // The state loop and the main loop's frame, run headless with a hand-driven clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -212,6 +213,74 @@ TEST_F(GameLoopTest, ClosingTheWindowFinishesTheFrameThenFreesAndUnloads) {
     EXPECT_EQ(trace, expected);
     EXPECT_FALSE(Window::alive);
     EXPECT_EQ(current, GS_QUIT);
+}
+
+namespace {
+int updatesAfterClose = 0;
+int closeFrame = 0;
+// Takes back every change of state, as a state that waits for something that never comes.
+void HoldEverything() {
+    FakeUpdate();
+    if (!Window::alive) ++updatesAfterClose;
+    if (static_cast<int>(FrameRateController::frameCount) == closeFrame)
+        Window::PostMessage(MSG_CLOSE);
+    next = current;
+}
+// Fades out for half a second after any request, then switches to the main menu, as a state
+// whose fade ends in a switch it chose before the close.
+int fadeLeft = -1;
+void FadeThenGoToTheMenu() {
+    FakeUpdate();
+    if (!Window::alive) ++updatesAfterClose;
+    if (static_cast<int>(FrameRateController::frameCount) == closeFrame)
+        Window::PostMessage(MSG_CLOSE);
+    if (next != current && fadeLeft < 0) fadeLeft = 30;
+    next = current;
+    if (fadeLeft > 0 && --fadeLeft == 0) next = GS_MAIN_MENU;
+}
+} // namespace
+
+// Whatever a state does with the request, the program ends within 2.5 s of the window closing
+// (the longest fade of a state is 2 s), runs the state's Free and Unload once and loads nothing
+// more.
+TEST_F(GameLoopTest, ClosingTheWindowEndsTheProgramWhateverTheStateDoesWithTheRequest) {
+    struct Case {
+        GameStateManager::StateFn update;
+        int maxUpdatesAfterClose;
+        bool warned;
+    };
+    const Case cases[] = {
+        {HoldEverything, 151, true},
+        {FadeThenGoToTheMenu, 31, false},
+    };
+    for (const Case& c : cases) {
+        apptest::LogCapture log;
+        trace.clear();
+        updatesAfterClose = 0;
+        closeFrame = 3;
+        fadeLeft = -1;
+        frames = 0;
+        GameStateManager::Reset();
+        Window::Create(1366, 768);
+        AddState(GS_LEVEL_5, FakeLoad, FakeInit, c.update, FakeDraw, FakeFree, FakeUnload);
+        AddFake(GS_MAIN_MENU);
+        Start(GS_LEVEL_5);
+        Game::RunStateLoop();
+        EXPECT_LT(frames, 1000) << "the test's own guard ended the loop";
+        EXPECT_GT(updatesAfterClose, 0);
+        EXPECT_LE(updatesAfterClose, c.maxUpdatesAfterClose);
+        const std::vector<std::string> tail = {"5.Free", "5.Unload"};
+        const std::vector<std::string> kept = Without(trace, "frame end");
+        ASSERT_GE(kept.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(kept.end() - 2, kept.end()), tail);
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), "5.Free"), 1);
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), "0.Load"), 0);
+        EXPECT_EQ(current, GS_QUIT);
+        bool warned = false;
+        for (const std::string& line : log.Lines())
+            warned = warned || line.rfind("WARNING GameStateManager::RunStateLoop", 0) == 0;
+        EXPECT_EQ(warned, c.warned);
+    }
 }
 
 TEST_F(GameLoopTest, UnregisteredNextRunsThePreviousOperationsUnderTheNewId) {

@@ -362,6 +362,12 @@ void Run::FrameBegin() {
         // The game had its chance to end after the close; make it.
         if (!failed_) Fail(nullptr, "the game did not end after its window was closed");
         GameStateManager::next = GS_QUIT;
+        if (frame_ - closedAt_ > 2 * kCloseGrace) {
+            // Not even that ended it: a hung run would only stall the test suite.
+            std::cerr << script_.name << ": FAIL the game ignores the request to quit\n";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
         return;
     }
     if (frame_ >= script_.options.maxFrames) {
