@@ -71,13 +71,40 @@ bool Reset() {
     return true;
 }
 
+namespace {
+
+// The shared Shift, Ctrl or Alt code of a modifier's side (0 for other keys), and the other
+// side.
+int SharedModifier(uint32_t key, uint32_t& otherSide) {
+    if (key < KEY_LSHIFT || key > KEY_RALT) return 0;
+    otherSide = key ^ 1u;
+    return KEY_SHIFT + static_cast<int>(key - KEY_LSHIFT) / 2;
+}
+
+void KeyDown(uint32_t key) {
+    if (key >= kKeyCount) return;
+    Down(keyEdges[key]);
+    uint32_t other = 0;
+    if (const int shared = SharedModifier(key, other)) Down(keyEdges[shared]);
+}
+
+void KeyUp(uint32_t key) {
+    if (key >= kKeyCount) return;
+    Up(keyEdges[key]);
+    uint32_t other = 0;
+    if (const int shared = SharedModifier(key, other))
+        if (!keyEdges[other].held) Up(keyEdges[shared]);
+}
+
+} // namespace
+
 bool HandleMessage(WindowMessage message, uint32_t wParam) {
     switch (message) {
     case MSG_KEYDOWN:
-        if (wParam < kKeyCount) Down(keyEdges[wParam]);
+        KeyDown(wParam);
         return true;
     case MSG_KEYUP:
-        if (wParam < kKeyCount) Up(keyEdges[wParam]);
+        KeyUp(wParam);
         return true;
     case MSG_LBUTTONDOWN:
         Down(buttonEdges[MOUSE_LEFT]);

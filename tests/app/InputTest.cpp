@@ -96,6 +96,37 @@ TEST_F(InputTest, QueriesFollowTheStates) {
     EXPECT_TRUE(Input::IsDown('B'));
 }
 
+// The game's Shift, Ctrl and Alt checks read the shared code, held while either side is.
+TEST_F(InputTest, EitherSideOfAModifierHoldsItsSharedCode) {
+    const int sides[][3] = {{Input::KEY_LSHIFT, Input::KEY_RSHIFT, Input::KEY_SHIFT},
+                            {Input::KEY_LCTRL, Input::KEY_RCTRL, Input::KEY_CTRL},
+                            {Input::KEY_LALT, Input::KEY_RALT, Input::KEY_ALT}};
+    for (const auto& m : sides) {
+        const uint32_t left = static_cast<uint32_t>(m[0]), right = static_cast<uint32_t>(m[1]);
+        Post(MSG_KEYDOWN, left);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[0]), 2);
+        EXPECT_EQ(Input::KeyState(m[2]), 2);
+        EXPECT_EQ(Input::KeyState(m[1]), 0);
+        Post(MSG_KEYDOWN, right); // the other side too: no new press of the shared code
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 1);
+        Post(MSG_KEYUP, left); // one side still held
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[0]), 0);
+        EXPECT_EQ(Input::KeyState(m[2]), 1) << m[2];
+        Post(MSG_KEYUP, right);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 0) << m[2];
+        Post(MSG_KEYDOWN, right); // a tap of one side is a tap of the shared code
+        Post(MSG_KEYUP, right);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 2);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 0);
+    }
+}
+
 TEST_F(InputTest, KeyCodesOutsideTheTableAreIgnored) {
     EXPECT_TRUE(Input::HandleMessage(MSG_KEYDOWN, 256));
     EXPECT_TRUE(Input::HandleMessage(MSG_KEYUP, 0xFFFFFFFFu));

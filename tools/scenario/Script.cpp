@@ -412,10 +412,13 @@ int KeyFromName(const std::string& name) {
         int code;
     };
     static const Named named[] = {
-        {"backspace", 0x08}, {"tab", 0x09},   {"enter", 0x0D},   {"return", 0x0D},
-        {"shift", 0x10},     {"ctrl", 0x11},  {"control", 0x11}, {"escape", 0x1B},
-        {"esc", 0x1B},       {"space", 0x20}, {"left", 0x25},    {"up", 0x26},
-        {"right", 0x27},     {"down", 0x28},  {"delete", 0x2E},
+        {"backspace", 0x08}, {"tab", 0x09},    {"enter", 0x0D},   {"return", 0x0D},
+        {"shift", 0x10},     {"ctrl", 0x11},   {"control", 0x11}, {"escape", 0x1B},
+        {"esc", 0x1B},       {"space", 0x20},  {"left", 0x25},    {"up", 0x26},
+        {"right", 0x27},     {"down", 0x28},   {"delete", 0x2E},  {"insert", 0x2D},
+        {"home", 0x24},      {"end", 0x23},    {"pageup", 0x21},  {"pagedown", 0x22},
+        {"alt", 0x12},       {"lshift", 0xA0}, {"rshift", 0xA1},  {"lctrl", 0xA2},
+        {"rctrl", 0xA3},     {"lalt", 0xA4},   {"ralt", 0xA5},
     };
     for (const Named& k : named)
         if (n == k.name) return k.code;
