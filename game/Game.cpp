@@ -96,6 +96,7 @@ void RunStateLoop() {
 }
 
 int Shutdown() {
+    FrameRateController::LogDropSummary();
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
     ResourceManager::Shutdown();
