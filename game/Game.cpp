@@ -92,7 +92,7 @@ void RunFrame() {
     if (options.onFrameBegin) options.onFrameBegin();
     Window::PumpMessages();
     Input::Update();
-    if (!Window::alive) GameStateManager::next = GS_QUIT;
+    if (!Window::alive) GameStateManager::RequestQuit();
     if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
     GameStateManager::Update();
     Renderer::BeginFrame();
@@ -111,6 +111,7 @@ void RunStateLoop() {
 }
 
 int Shutdown() {
+    FrameRateController::LogDropSummary();
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
     ResourceManager::Shutdown();

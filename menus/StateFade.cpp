@@ -15,10 +15,11 @@ void StateFade::Begin(uint32_t fromColour, uint32_t toColour) {
 
 bool StateFade::HoldStateChange() {
     if (NextState() == CurrentState()) return false;
+    const bool again = fading && target == NextState();
     target = NextState();
     SetNextState(CurrentState());
     fading = true;
-    return true;
+    return !again;
 }
 
 void StateFade::Draw(float length) {
