@@ -16,7 +16,7 @@ bool QueueLoader::LoadNext() {
     }
     if (soundsDone < SoundSystem::soundQueue.size()) {
         const SoundSystem::QueuedSound& entry = SoundSystem::soundQueue[soundsDone++];
-        SoundSystem::LoadSound(entry.file, entry.key, false);
+        SoundSystem::LoadSound(entry.file, entry.key, false, entry.kind);
         return true;
     }
     return false;
