@@ -39,6 +39,7 @@ void RegisterStates() {
 int Startup(const Options& opts) {
     options = opts;
     FrameRateController::SetClock(options.clock);
+    SplashState::SetLoadClock(options.loadClock);
 
     Log::Open();
 
@@ -104,6 +105,7 @@ int Shutdown() {
     SoundSystem::Shutdown();
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
+    SplashState::SetLoadClock(nullptr);
     options = Options();
     return 0;
 }

@@ -13,6 +13,8 @@ struct Options {
     bool headless = false;
     // Replaces the frame clock (null: the real counter).
     FrameRateController::Clock* clock = nullptr;
+    // The clock the loading screen's per-frame time budget runs on (empty: the real counter).
+    std::function<double()> loadClock;
     // Replaces the desktop size the platform reports (0: ask the platform).
     int desktopWidth = 0;
     int desktopHeight = 0;

@@ -22,6 +22,16 @@ bool QueueLoader::LoadNext() {
     return false;
 }
 
+std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock) {
+    const double start = clock();
+    std::size_t loaded = 0;
+    while (LoadNext()) {
+        ++loaded;
+        if (clock() - start >= budget) break;
+    }
+    return loaded;
+}
+
 std::size_t QueueLoader::Total() const {
     return ResourceManager::textureQueue.size() + ResourceManager::animationQueue.size() +
            SoundSystem::soundQueue.size();

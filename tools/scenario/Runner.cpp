@@ -29,6 +29,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kClockEpoch = 1700000000.0;
 // Frames the game gets to shut down after the runner closed its window.
 constexpr long kCloseGrace = 300;
+// With the scripted clock, the loading screen's time budget runs on a clock that moves on by
+// this much at every reading, as if each asset took that long to load: the loading screen then
+// loads the same four assets in every frame of every run.
+constexpr double kScriptedLoadSeconds = 0.0025;
 
 // Advances 1/60 s per frame, never sleeps: the wait at the end of a frame jumps to the next
 // whole frame. A stall adds time inside one frame.
@@ -491,6 +495,8 @@ int Run::Execute() {
     Game::Options options;
     options.headless = headless_;
     options.clock = realClock_ ? nullptr : &scriptClock_;
+    double loadClock = 0.0;
+    if (!realClock_) options.loadClock = [&loadClock] { return loadClock += kScriptedLoadSeconds; };
     options.desktopWidth = script_.options.desktopWidth;
     options.desktopHeight = script_.options.desktopHeight;
     options.onFrameBegin = [this] { FrameBegin(); };
