@@ -11,6 +11,7 @@
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
 #include "menus/SplashState.h"
+#include "platform/Timer.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -22,8 +23,13 @@ constexpr int kMaxStartHeight = 1080;
 constexpr const char* kIconPath = "assets/icon.png";
 
 Options options;
+FrameCost lastCost;
 
 } // namespace
+
+const FrameCost& LastFrameCost() {
+    return lastCost;
+}
 
 void RegisterStates() {
     using namespace GameStateManager;
@@ -76,18 +82,27 @@ int Startup(const Options& opts) {
 void RunFrame() {
     FrameRateController::FrameStart();
     if (options.onFrameBegin) options.onFrameBegin();
+    const double started = platform::CounterSeconds();
     Window::PumpMessages();
     Input::Update();
     if (!Window::alive) GameStateManager::next = GS_QUIT;
     if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
+    const double updateStarted = platform::CounterSeconds();
     GameStateManager::Update();
+    const double drawStarted = platform::CounterSeconds();
     Renderer::BeginFrame();
     Renderer::Clear();
     GameStateManager::Draw();
     GraphicsSystem::EndFrame();
+    const double drawn = platform::CounterSeconds();
     if (options.onFrameDrawn) options.onFrameDrawn();
+    const double inspected = platform::CounterSeconds(); // screenshots are not the game's
     if (!options.headless) GraphicsSystem::Present();
     SoundSystem::Update();
+    const double finished = platform::CounterSeconds();
+    lastCost.update = drawStarted - updateStarted;
+    lastCost.draw = drawn - drawStarted;
+    lastCost.work = (finished - started) - (inspected - drawn);
     FrameRateController::FrameEnd();
     if (options.onFrameEnd) options.onFrameEnd();
 }
