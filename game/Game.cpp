@@ -14,6 +14,7 @@
 #include "menus/MainMenu.h"
 #include "menus/SplashState.h"
 #include "platform/ProcessPaths.h"
+#include "platform/Timer.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -30,8 +31,13 @@ constexpr const char* kInstalledData = "";
 #endif
 
 Options options;
+FrameCost lastCost;
 
 } // namespace
+
+const FrameCost& LastFrameCost() {
+    return lastCost;
+}
 
 void RegisterStates() {
     using namespace GameStateManager;
@@ -47,6 +53,7 @@ void RegisterStates() {
 int Startup(const Options& opts) {
     options = opts;
     FrameRateController::SetClock(options.clock);
+    SplashState::SetLoadClock(options.loadClock);
 
     Log::Open();
     if (!DataFolder::Enter(platform::ExecutableFolder(), kInstalledData)) {
@@ -90,18 +97,27 @@ int Startup(const Options& opts) {
 void RunFrame() {
     FrameRateController::FrameStart();
     if (options.onFrameBegin) options.onFrameBegin();
+    const double started = platform::CounterSeconds();
     Window::PumpMessages();
     Input::Update();
     if (!Window::alive) GameStateManager::RequestQuit();
     if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
+    const double updateStarted = platform::CounterSeconds();
     GameStateManager::Update();
+    const double drawStarted = platform::CounterSeconds();
     Renderer::BeginFrame();
     Renderer::Clear();
     GameStateManager::Draw();
     GraphicsSystem::EndFrame();
+    const double drawn = platform::CounterSeconds();
     if (options.onFrameDrawn) options.onFrameDrawn();
+    const double inspected = platform::CounterSeconds(); // screenshots are not the game's
     if (!options.headless) GraphicsSystem::Present();
     SoundSystem::Update();
+    const double finished = platform::CounterSeconds();
+    lastCost.update = drawStarted - updateStarted;
+    lastCost.draw = drawn - drawStarted;
+    lastCost.work = (finished - started) - (inspected - drawn);
     FrameRateController::FrameEnd();
     if (options.onFrameEnd) options.onFrameEnd();
 }
@@ -120,6 +136,7 @@ int Shutdown() {
     SoundSystem::Shutdown();
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
+    SplashState::SetLoadClock(nullptr);
     options = Options();
     return 0;
 }
