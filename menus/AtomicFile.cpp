@@ -42,7 +42,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const int why = errno;
         ::unlink(temp.c_str());
+        errno = why;
         return false;
     }
     // Make the rename itself durable.

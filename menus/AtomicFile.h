@@ -5,7 +5,8 @@
 
 namespace menus {
 
-// Returns false (and leaves any previous file untouched) when any step fails.
+// Returns false (and leaves any previous file untouched) when any step fails; errno then
+// tells why.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
 
 // Reads a whole file; false when it cannot be opened.

@@ -442,7 +442,7 @@ bool NameEntryStep() {
     if (hit) SetFrame(menuPointer, 1);
     SetFrame(slotPlayButton, hit ? 1 : 0);
     if (Input::KeyState(Input::KEY_ENTER) != 2 && !(hit && Clicked())) return false;
-    menus::SaveSlots::playerName = menus::SaveSlots::CleanPlayerName(nameBuffer);
+    menus::SaveSlots::run.playerName = menus::SaveSlots::CleanPlayerName(nameBuffer);
     SoundSystem::Play("StartPlaying", 1.0f);
     GameStateManager::next = menus::SaveSlots::ReadSlotLevel(menus::SaveSlots::slotFile);
     return true;
@@ -450,7 +450,7 @@ bool NameEntryStep() {
 
 void ResumeChosenSlot() {
     using namespace menus::SaveSlots;
-    playerName = ReadSlotName(slotFile);
+    run.playerName = ReadSlotName(slotFile);
     GameStateManager::next = ReadSlotLevel(slotFile);
 }
 

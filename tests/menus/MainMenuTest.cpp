@@ -143,7 +143,7 @@ TEST_F(MainMenuTest, NewSlotNameEntryStartsTheFirstLevel) {
     }
     EXPECT_EQ(MainMenu::nameBuffer, std::string(" ") + " C");
     Frame(Input::KEY_ENTER);
-    EXPECT_EQ(menus::SaveSlots::playerName, "C");
+    EXPECT_EQ(menus::SaveSlots::run.playerName, "C");
     EXPECT_EQ(GameStateManager::next, GS_MAIN_MENU); // held back by the fade
     while (GameStateManager::next == GS_MAIN_MENU && FrameRateController::frameCount < 2000)
         Frame();
