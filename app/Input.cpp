@@ -19,6 +19,7 @@ uint32_t wheelFrame = 0;
 bool hasFocus = false;
 bool mouseInside = false;
 bool clipCursor = false;
+bool textEntry = false;
 
 namespace {
 
@@ -47,6 +48,7 @@ bool Reset() {
     std::memset(mouseButtons, 0, sizeof mouseButtons);
     std::memset(mouseButtonsPrev, 0, sizeof mouseButtonsPrev);
     clipCursor = false;
+    textEntry = false;
     FocusAndClip();
     return true;
 }

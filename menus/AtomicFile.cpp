@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace menus {
@@ -63,12 +62,6 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     buffer << in.rdbuf();
     contents = buffer.str();
     return true;
-}
-
-bool FileExists(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return std::ifstream(path).is_open();
 }
 
 } // namespace menus

@@ -12,6 +12,4 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents);
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 
-bool FileExists(const std::string& path);
-
 } // namespace menus
