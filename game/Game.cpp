@@ -12,6 +12,7 @@
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
+#include "menus/Settings.h"
 #include "menus/SplashState.h"
 #include "platform/ProcessPaths.h"
 #include "platform/Timer.h"
@@ -76,6 +77,7 @@ int Startup(const Options& opts) {
     Window::fullscreen = true;
     Log::Line("Screen Resolution: ", desktopW, ", ", desktopH);
 
+    const menus::Settings::Values settings = menus::Settings::Load();
     if (!Window::Create(w, h)) return -1;
     if (!options.headless && GraphicsSystem::CreateContext() != 0) return -1;
 
@@ -86,6 +88,8 @@ int Startup(const Options& opts) {
         Log::Line("WARNING Window::SetIcon: cannot read ", kIconPath);
     Window::ShowSystemCursor(false);
     SoundSystem::Init();
+    SoundSystem::soundEnabled = settings.sound;
+    if (!settings.fullscreen) Window::SetFullscreen(false);
 
     RegisterStates();
     GameStateManager::current = GS_SPLASH;
@@ -101,7 +105,8 @@ void RunFrame() {
     Window::PumpMessages();
     Input::Update();
     if (!Window::alive) GameStateManager::RequestQuit();
-    if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
+    if (Input::IsTriggered(Input::KEY_F) && !Input::textEntry)
+        Window::SetFullscreen(!Window::fullscreen);
     const double updateStarted = platform::CounterSeconds();
     GameStateManager::Update();
     const double drawStarted = platform::CounterSeconds();

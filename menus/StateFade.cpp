@@ -1,7 +1,8 @@
 #include "menus/StateFade.h"
 
 #include "graphics/Scene.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
+#include "app/GameStateManager.h"
 
 namespace menus {
 
@@ -10,7 +11,7 @@ void StateFade::Begin(uint32_t fromColour, uint32_t toColour) {
     to = toColour;
     time = 0.0f;
     fading = true;
-    target = CurrentState();
+    target = GameStateManager::current;
 }
 
 bool StateFade::HoldStateChange() {
@@ -24,11 +25,11 @@ bool StateFade::HoldStateChange() {
 
 void StateFade::Draw(float length) {
     if (!fading) return;
-    time += FrameDt();
+    time += static_cast<float>(FrameRateController::frameTime);
     Scene::ScreenFade(from, to, time);
     if (time < length) return;
     time = 0.0f;
-    SetNextState(target);
+    GameStateManager::next = target;
     fading = false;
     const bool wasFadeOut = from == kFadeOutFrom;
     from = wasFadeOut ? kFadeInFrom : kFadeOutFrom;
