@@ -15,10 +15,10 @@ void StateFade::Begin(uint32_t fromColour, uint32_t toColour) {
 }
 
 bool StateFade::HoldStateChange() {
-    if (NextState() == CurrentState()) return false;
-    const bool again = fading && target == NextState();
-    target = NextState();
-    SetNextState(CurrentState());
+    if (GameStateManager::next == GameStateManager::current) return false;
+    const bool again = fading && target == GameStateManager::next;
+    target = GameStateManager::next;
+    GameStateManager::next = GameStateManager::current;
     fading = true;
     return !again;
 }
