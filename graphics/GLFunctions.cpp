@@ -30,6 +30,7 @@ const GLubyte* APIENTRY StubGetString(GLenum) {
     return {};
 }
 void APIENTRY StubGetTexImage(GLenum, GLint, GLenum, GLenum, void*) {}
+void APIENTRY StubGetTexLevelParameteriv(GLenum, GLint, GLenum, GLint*) {}
 void APIENTRY StubViewport(GLint, GLint, GLsizei, GLsizei) {}
 void APIENTRY StubDrawArrays(GLenum, GLint, GLsizei) {}
 void APIENTRY StubBindTexture(GLenum, GLuint) {}
@@ -100,6 +101,7 @@ const char* const kNames[kFunctionCount] = {
     "glGetIntegerv",
     "glGetString",
     "glGetTexImage",
+    "glGetTexLevelParameteriv",
     "glViewport",
     "glDrawArrays",
     "glBindTexture",
@@ -173,6 +175,7 @@ PFNGLGETERRORPROC GetError = StubGetError;
 PFNGLGETINTEGERVPROC GetIntegerv = StubGetIntegerv;
 PFNGLGETSTRINGPROC GetString = StubGetString;
 PFNGLGETTEXIMAGEPROC GetTexImage = StubGetTexImage;
+PFNGLGETTEXLEVELPARAMETERIVPROC GetTexLevelParameteriv = StubGetTexLevelParameteriv;
 PFNGLVIEWPORTPROC Viewport = StubViewport;
 PFNGLDRAWARRAYSPROC DrawArrays = StubDrawArrays;
 PFNGLBINDTEXTUREPROC BindTexture = StubBindTexture;
@@ -234,52 +237,54 @@ int LoadFunctions(void* (*getProc)(const char*)) {
     Assign(GetIntegerv, StubGetIntegerv, getProc("glGetIntegerv"), 16, missing);
     Assign(GetString, StubGetString, getProc("glGetString"), 17, missing);
     Assign(GetTexImage, StubGetTexImage, getProc("glGetTexImage"), 18, missing);
-    Assign(Viewport, StubViewport, getProc("glViewport"), 19, missing);
-    Assign(DrawArrays, StubDrawArrays, getProc("glDrawArrays"), 20, missing);
-    Assign(BindTexture, StubBindTexture, getProc("glBindTexture"), 21, missing);
-    Assign(DeleteTextures, StubDeleteTextures, getProc("glDeleteTextures"), 22, missing);
-    Assign(GenTextures, StubGenTextures, getProc("glGenTextures"), 23, missing);
-    Assign(ActiveTexture, StubActiveTexture, getProc("glActiveTexture"), 24, missing);
-    Assign(BlendEquation, StubBlendEquation, getProc("glBlendEquation"), 25, missing);
-    Assign(BindBuffer, StubBindBuffer, getProc("glBindBuffer"), 26, missing);
-    Assign(DeleteBuffers, StubDeleteBuffers, getProc("glDeleteBuffers"), 27, missing);
-    Assign(GenBuffers, StubGenBuffers, getProc("glGenBuffers"), 28, missing);
-    Assign(BufferData, StubBufferData, getProc("glBufferData"), 29, missing);
-    Assign(AttachShader, StubAttachShader, getProc("glAttachShader"), 30, missing);
-    Assign(CompileShader, StubCompileShader, getProc("glCompileShader"), 31, missing);
-    Assign(CreateProgram, StubCreateProgram, getProc("glCreateProgram"), 32, missing);
-    Assign(CreateShader, StubCreateShader, getProc("glCreateShader"), 33, missing);
-    Assign(DeleteProgram, StubDeleteProgram, getProc("glDeleteProgram"), 34, missing);
-    Assign(DeleteShader, StubDeleteShader, getProc("glDeleteShader"), 35, missing);
+    Assign(GetTexLevelParameteriv, StubGetTexLevelParameteriv, getProc("glGetTexLevelParameteriv"),
+           19, missing);
+    Assign(Viewport, StubViewport, getProc("glViewport"), 20, missing);
+    Assign(DrawArrays, StubDrawArrays, getProc("glDrawArrays"), 21, missing);
+    Assign(BindTexture, StubBindTexture, getProc("glBindTexture"), 22, missing);
+    Assign(DeleteTextures, StubDeleteTextures, getProc("glDeleteTextures"), 23, missing);
+    Assign(GenTextures, StubGenTextures, getProc("glGenTextures"), 24, missing);
+    Assign(ActiveTexture, StubActiveTexture, getProc("glActiveTexture"), 25, missing);
+    Assign(BlendEquation, StubBlendEquation, getProc("glBlendEquation"), 26, missing);
+    Assign(BindBuffer, StubBindBuffer, getProc("glBindBuffer"), 27, missing);
+    Assign(DeleteBuffers, StubDeleteBuffers, getProc("glDeleteBuffers"), 28, missing);
+    Assign(GenBuffers, StubGenBuffers, getProc("glGenBuffers"), 29, missing);
+    Assign(BufferData, StubBufferData, getProc("glBufferData"), 30, missing);
+    Assign(AttachShader, StubAttachShader, getProc("glAttachShader"), 31, missing);
+    Assign(CompileShader, StubCompileShader, getProc("glCompileShader"), 32, missing);
+    Assign(CreateProgram, StubCreateProgram, getProc("glCreateProgram"), 33, missing);
+    Assign(CreateShader, StubCreateShader, getProc("glCreateShader"), 34, missing);
+    Assign(DeleteProgram, StubDeleteProgram, getProc("glDeleteProgram"), 35, missing);
+    Assign(DeleteShader, StubDeleteShader, getProc("glDeleteShader"), 36, missing);
     Assign(EnableVertexAttribArray, StubEnableVertexAttribArray,
-           getProc("glEnableVertexAttribArray"), 36, missing);
-    Assign(GetProgramiv, StubGetProgramiv, getProc("glGetProgramiv"), 37, missing);
-    Assign(GetShaderiv, StubGetShaderiv, getProc("glGetShaderiv"), 38, missing);
-    Assign(GetUniformLocation, StubGetUniformLocation, getProc("glGetUniformLocation"), 39,
+           getProc("glEnableVertexAttribArray"), 37, missing);
+    Assign(GetProgramiv, StubGetProgramiv, getProc("glGetProgramiv"), 38, missing);
+    Assign(GetShaderiv, StubGetShaderiv, getProc("glGetShaderiv"), 39, missing);
+    Assign(GetUniformLocation, StubGetUniformLocation, getProc("glGetUniformLocation"), 40,
            missing);
-    Assign(LinkProgram, StubLinkProgram, getProc("glLinkProgram"), 40, missing);
-    Assign(ShaderSource, StubShaderSource, getProc("glShaderSource"), 41, missing);
-    Assign(UseProgram, StubUseProgram, getProc("glUseProgram"), 42, missing);
-    Assign(Uniform4f, StubUniform4f, getProc("glUniform4f"), 43, missing);
-    Assign(Uniform1i, StubUniform1i, getProc("glUniform1i"), 44, missing);
-    Assign(UniformMatrix3fv, StubUniformMatrix3fv, getProc("glUniformMatrix3fv"), 45, missing);
-    Assign(UniformMatrix4fv, StubUniformMatrix4fv, getProc("glUniformMatrix4fv"), 46, missing);
-    Assign(VertexAttribPointer, StubVertexAttribPointer, getProc("glVertexAttribPointer"), 47,
+    Assign(LinkProgram, StubLinkProgram, getProc("glLinkProgram"), 41, missing);
+    Assign(ShaderSource, StubShaderSource, getProc("glShaderSource"), 42, missing);
+    Assign(UseProgram, StubUseProgram, getProc("glUseProgram"), 43, missing);
+    Assign(Uniform4f, StubUniform4f, getProc("glUniform4f"), 44, missing);
+    Assign(Uniform1i, StubUniform1i, getProc("glUniform1i"), 45, missing);
+    Assign(UniformMatrix3fv, StubUniformMatrix3fv, getProc("glUniformMatrix3fv"), 46, missing);
+    Assign(UniformMatrix4fv, StubUniformMatrix4fv, getProc("glUniformMatrix4fv"), 47, missing);
+    Assign(VertexAttribPointer, StubVertexAttribPointer, getProc("glVertexAttribPointer"), 48,
            missing);
-    Assign(GetStringi, StubGetStringi, getProc("glGetStringi"), 48, missing);
-    Assign(BindFramebuffer, StubBindFramebuffer, getProc("glBindFramebuffer"), 49, missing);
-    Assign(DeleteFramebuffers, StubDeleteFramebuffers, getProc("glDeleteFramebuffers"), 50,
+    Assign(GetStringi, StubGetStringi, getProc("glGetStringi"), 49, missing);
+    Assign(BindFramebuffer, StubBindFramebuffer, getProc("glBindFramebuffer"), 50, missing);
+    Assign(DeleteFramebuffers, StubDeleteFramebuffers, getProc("glDeleteFramebuffers"), 51,
            missing);
-    Assign(GenFramebuffers, StubGenFramebuffers, getProc("glGenFramebuffers"), 51, missing);
+    Assign(GenFramebuffers, StubGenFramebuffers, getProc("glGenFramebuffers"), 52, missing);
     Assign(CheckFramebufferStatus, StubCheckFramebufferStatus, getProc("glCheckFramebufferStatus"),
-           52, missing);
-    Assign(FramebufferTexture2D, StubFramebufferTexture2D, getProc("glFramebufferTexture2D"), 53,
+           53, missing);
+    Assign(FramebufferTexture2D, StubFramebufferTexture2D, getProc("glFramebufferTexture2D"), 54,
            missing);
-    Assign(GenerateMipmap, StubGenerateMipmap, getProc("glGenerateMipmap"), 54, missing);
-    Assign(BindVertexArray, StubBindVertexArray, getProc("glBindVertexArray"), 55, missing);
-    Assign(DeleteVertexArrays, StubDeleteVertexArrays, getProc("glDeleteVertexArrays"), 56,
+    Assign(GenerateMipmap, StubGenerateMipmap, getProc("glGenerateMipmap"), 55, missing);
+    Assign(BindVertexArray, StubBindVertexArray, getProc("glBindVertexArray"), 56, missing);
+    Assign(DeleteVertexArrays, StubDeleteVertexArrays, getProc("glDeleteVertexArrays"), 57,
            missing);
-    Assign(GenVertexArrays, StubGenVertexArrays, getProc("glGenVertexArrays"), 57, missing);
+    Assign(GenVertexArrays, StubGenVertexArrays, getProc("glGenVertexArrays"), 58, missing);
     return missing;
 }
 
@@ -303,6 +308,7 @@ void ResetFunctions() {
     GetIntegerv = StubGetIntegerv;
     GetString = StubGetString;
     GetTexImage = StubGetTexImage;
+    GetTexLevelParameteriv = StubGetTexLevelParameteriv;
     Viewport = StubViewport;
     DrawArrays = StubDrawArrays;
     BindTexture = StubBindTexture;

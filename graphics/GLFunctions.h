@@ -27,6 +27,7 @@ extern PFNGLGETERRORPROC GetError;
 extern PFNGLGETINTEGERVPROC GetIntegerv;
 extern PFNGLGETSTRINGPROC GetString;
 extern PFNGLGETTEXIMAGEPROC GetTexImage;
+extern PFNGLGETTEXLEVELPARAMETERIVPROC GetTexLevelParameteriv;
 extern PFNGLVIEWPORTPROC Viewport;
 extern PFNGLDRAWARRAYSPROC DrawArrays;
 extern PFNGLBINDTEXTUREPROC BindTexture;
@@ -67,7 +68,7 @@ extern PFNGLBINDVERTEXARRAYPROC BindVertexArray;
 extern PFNGLDELETEVERTEXARRAYSPROC DeleteVertexArrays;
 extern PFNGLGENVERTEXARRAYSPROC GenVertexArrays;
 
-constexpr int kFunctionCount = 58;
+constexpr int kFunctionCount = 59;
 
 // Looks every entry point up by its name through getProc; a missing one keeps its stub.
 // Returns the number of missing entry points.
