@@ -1,7 +1,7 @@
 // Frame cost of a full scene: 400 blended sprites, 24 lights of every shape and a fade, at
 // 1366 x 768. A measurement, not a check: disabled by default, run with
-//   test_graphics_drawn --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'
-// or, in a build configured with -DPENNYWICK_BENCHMARKS=ON, ctest -L benchmark.
+//   test_objects_drawn --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'
+// or PENNYWICK_BENCHMARK=1 ctest -L benchmark -V.
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
