@@ -224,6 +224,8 @@ void Minion::CollectLoot(int32_t roomId) {
     Room* room = FindRoom(roomId);
     if (!room || room->lootValue <= 0 || !room->loot) return;
     auto* coins = new ParticleEmitter(Forces::ParticlePath("Loot.Emitter"));
+    // The room flies the coins and removes the emitter itself once the last one has arrived.
+    coins->persistent = true;
     room->lootEmitter = ObjectManager::Create(
         coins, OBJ_WORLD_EMITTER, Vec2{room->loot->transform.x, room->loot->transform.y}, 50,
         Vec2{1.0f, 1.0f}, 0.0f, ResourceManager::GetTexture("Coin"));

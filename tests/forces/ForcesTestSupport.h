@@ -123,6 +123,10 @@ class ForcesFixture : public ::testing::Test {
         char pattern[] = "/tmp/pw_forces_XXXXXX";
         root = mkdtemp(pattern);
         std::filesystem::create_directories(root + "/level_data");
+        std::filesystem::create_directories(root + "/assets");
+        // The shipped particle descriptions, so that the effects live as long as in the game.
+        std::filesystem::copy(std::string(PENNYWICK_SOURCE_DIR) + "/assets/particles",
+                              root + "/assets/particles", std::filesystem::copy_options::recursive);
         AssetPaths::SetRoot(root);
         Input::Reset();
         Input::hasFocus = true;
