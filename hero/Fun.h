@@ -73,4 +73,11 @@ class Fun : public GameObj {
 
     // The level's meter (the first object of type 20), or null.
     static Fun* Find();
+
+  private:
+    // The exit reached: the bonus, the save for the next level, and the next level or, after
+    // the last one, the congratulation screen.
+    void EndLevel();
+    void UpdateGauge(float dt);
+    void UpdateChatLog(float dt);
 };

@@ -16,6 +16,9 @@ extern std::function<void(int32_t coins)> recordFinishedGame;
 // One step of progress on an achievement, with an unlock attempt.
 extern std::function<void(const std::string& key)> advanceAchievement;
 
+// Darkens the level behind the continue panel (true) or lifts the darkening (false).
+extern std::function<void(bool on)> darken;
+
 void Reset();
 
 } // namespace HeroHooks

@@ -127,6 +127,22 @@ class Player : public GameObj {
     // Sends a coin flying into the machine.
     void ThrowCoin();
 
+    // Takes the move toward room for this turn; false (he stays) when there is no door
+    // between the two rooms, or room is his own.
+    bool GoTo(int32_t room);
+
     // His standing point in a room: its centre, lowered by 0.275 of its height.
     static Vec2 StandingPoint(const GameObj* room);
+
+  private:
+    void DecideMove();
+    void PickCandidate();
+    void Wander();
+    void UpdateHud();
+    void UpdateBars();
+    void UpdateCoins();
+    void UpdateMarkers();
+    void UpdateGoalArrow();
+    void BuildSeparators();
+    void FloatText(const std::string& text, const GameObj* at, uint32_t colour, float scale);
 };
