@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
+#include <cstdio>
 #include <string>
 
+#include "app/DataFolder.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
@@ -11,6 +13,7 @@
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
 #include "menus/SplashState.h"
+#include "platform/ProcessPaths.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -20,6 +23,11 @@ namespace {
 constexpr int kMaxStartWidth = 1920;
 constexpr int kMaxStartHeight = 1080;
 constexpr const char* kIconPath = "assets/icon.png";
+#ifdef PENNYWICK_DATA_DIR
+constexpr const char* kInstalledData = PENNYWICK_DATA_DIR;
+#else
+constexpr const char* kInstalledData = "";
+#endif
 
 Options options;
 
@@ -41,6 +49,13 @@ int Startup(const Options& opts) {
     FrameRateController::SetClock(options.clock);
 
     Log::Open();
+    if (!DataFolder::Enter(platform::ExecutableFolder(), kInstalledData)) {
+        const char* text = "cannot find the game's data (assets and level_data) next to the "
+                           "program, in its share/pennywick folder or in the working folder";
+        Log::Line("ERROR Game::Startup: ", text);
+        std::fprintf(stderr, "pennywick: %s\n", text);
+        return -1;
+    }
 
     Window::headless = options.headless;
     Window::SetDesktopSizeOverride(options.desktopWidth, options.desktopHeight);
