@@ -12,6 +12,7 @@
 class Army;
 class Camera;
 class Minion;
+class Room;
 class SpriteText;
 
 // Purchase items of Cursor::Buy.
@@ -103,6 +104,7 @@ class Cursor : public GameObj {
     // the unit panels and the tooltips.
     void Init() override;
     void Update() override;
+    void Draw(Camera* camera) override;
 
     // Item kBuyGoblin, kBuyOrc, kBuyTroll or kBuyTrap. True when something was bought.
     bool Buy(int32_t item);
@@ -127,4 +129,43 @@ class Cursor : public GameObj {
     GameObj* ButtonOfType(int32_t type) const;
     // Sets the pointer picture's frame.
     void ShowPointer(uint32_t pointerFrame);
+
+  private:
+    struct FlyingUnit {
+        GameObj* image;
+        int32_t kind;
+    };
+    std::vector<FlyingUnit> flyingUnits;
+    std::vector<GameObj*> rooms; // the level's rooms, gathered once per frame
+    std::vector<GameObj*> scratch;
+    int32_t shownCoins = -1;
+
+    void CreateHudObjects();
+    void UpdateTooltips(Vec2 hud);
+    void UpdateOverHud(Vec2 hud);
+    void UpdateButtons(Vec2 hud);
+    bool HandleButton(GameObj* button, Vec2 hud); // true while the pointer is on it
+    bool ButtonPossible(GameObj* button);
+    void ClickButton(GameObj* button);
+    void UpdateArmies();
+    bool SlotTest(Army* army);
+    void ArmyTest(Army* army);
+    void GiveMoveOrder(Room* room);
+    void UpdateMinionOrders();
+    bool UpdateTakingBack();
+    void UpdatePlacement(int32_t heroRoom);
+    void UpdateShortcuts();
+    void PlaceTrapInMinionRoom();
+    bool TrapPossible() const;
+    void LaunchFlyingUnit(int32_t kind);
+    void GatherRooms();
+    Room* FirstRoomUnderPointer() const;
+    void DropSelection();
+    void CancelPlacing();
+    int32_t& BoughtThisTurn(int32_t kind);
+    int32_t PriceOf(int32_t kind) const;
+    int32_t LimitOf(int32_t kind) const;
+    GameObj* UnitButton(int32_t kind) const;
+    GameObj* UnitInfo(int32_t kind) const;
+    float& SoundCooldown(int32_t kind);
 };
