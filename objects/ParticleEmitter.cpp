@@ -17,10 +17,6 @@
 
 namespace {
 
-// Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask for
-// gigabytes of particles.
-constexpr double kMaxPoolSize = 65536.0;
-
 void ReadColourPair(std::istream& in, uint32_t& a, uint32_t& b) {
     a = EmitterFile::ReadHex(in);
     EmitterFile::Skip(in);
@@ -189,15 +185,20 @@ void ParticleEmitter::RebuildFreeSlots() {
         freeSlots.Take(static_cast<size_t>(p - pool.data()));
 }
 
-void ParticleEmitter::Init() {
-    color = 0xFFFFFFFF;
-    emitted = 0;
-    emitTimer = 0.0f;
+size_t ParticleEmitter::ExpectedPoolSize() const {
     const double expected =
         (static_cast<double>(lifetimeMax) * 0.8 + static_cast<double>(lifetimeMin) * 0.2) *
         static_cast<double>(emitRate);
     const double n = std::trunc(expected);
-    if (n > 0.0) GrowPool(static_cast<size_t>(std::min(n, kMaxPoolSize)));
+    if (!(n > 0.0)) return 0;
+    return static_cast<size_t>(std::min(n, static_cast<double>(kMaxPoolSize)));
+}
+
+void ParticleEmitter::Init() {
+    color = 0xFFFFFFFF;
+    emitted = 0;
+    emitTimer = 0.0f;
+    GrowPool(ExpectedPoolSize());
     emitting = true;
     emitInterval = emitRate > 0 ? 1.0f / static_cast<float>(emitRate) : INFINITY;
 }
