@@ -294,12 +294,19 @@ void ParticleEmitter::Update() {
     if (emitting) {
         emitTimer += dt;
         if ((infinite || emitted < toEmit) && emitTimer >= emitInterval) {
+            uint32_t spawned = 0;
             do {
                 emitTimer -= emitInterval;
                 Particle* p = Spawn();
                 if (p == nullptr) break;
                 p->Activate();
                 ++emitted;
+                if (++spawned == kMaxSpawnsPerFrame) {
+                    // A rate no effect needs: the frame's share is spent and the rest of
+                    // its time is dropped rather than saved up without end.
+                    emitTimer = 0.0f;
+                    break;
+                }
             } while (emitTimer >= emitInterval);
         }
     }

@@ -54,6 +54,9 @@ class ParticleEmitter : public GameObj {
     // Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask
     // for gigabytes of particles.
     static constexpr size_t kMaxPoolSize = 65536;
+    // Most particles one update spawns, so that one frame's spawning stays within a frame's
+    // time whatever the rate. Effects spawn at most a few hundred a frame.
+    static constexpr uint32_t kMaxSpawnsPerFrame = 4096;
 
     ParticleEmitter();
     // Reads the file with the base (".Emitter") reader, whatever the object's class.
