@@ -18,6 +18,7 @@
 #include "app/Input.h"
 #include "app/Log.h"
 #include "app/Window.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
@@ -79,6 +80,8 @@ class Run {
     void VirtualToPixel(double x, double y, int& px, int& py) const;
     bool LogHas(const std::string& text, bool exact) const;
     void PrintStats() const;
+    // Fails the run on an OpenGL error reported since the last look.
+    void CheckGLErrors();
 
     const Script& script_;
     RunSettings settings_;
@@ -101,6 +104,7 @@ class Run {
     std::vector<Game::FrameCost> costs_; // parallel to frameTimes_
     bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
+    size_t glErrorsSeen_ = 0;
 };
 
 std::vector<std::string> logLines;
@@ -429,7 +433,17 @@ void Run::FrameDrawn() {
     drawn_.clear();
 }
 
+void Run::CheckGLErrors() {
+    if (GLErrorCheck::Count() == glErrorsSeen_) return;
+    const size_t n = GLErrorCheck::Count() - glErrorsSeen_;
+    glErrorsSeen_ = GLErrorCheck::Count();
+    if (!failed_)
+        Fail(nullptr,
+             std::to_string(n) + " OpenGL error(s), the last: " + GLErrorCheck::LastMessage());
+}
+
 void Run::FrameEnd() {
+    CheckGLErrors();
     // The frames of the script itself, not those of the shutdown after the close.
     if (closedAt_ >= 0 || !statsOn_) return;
     frameTimes_.push_back(FrameRateController::frameTime);
@@ -580,8 +594,10 @@ int Run::Execute() {
     echoLog = settings_.verbose;
     Log::SetObserver(ObserveLog);
     const double started = platform::CounterSeconds();
+    glErrorsSeen_ = GLErrorCheck::Count();
     const int exitCode = Game::Run(options);
     const double seconds = platform::CounterSeconds() - started;
+    CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
     if (!documents.empty()) {
