@@ -321,6 +321,7 @@ TEST(Render, TexturesHoldNoMipmapChainAndDrawAsIfTheyHadOne) {
     const Pixel quarter = At(683 - 400, 384);
     EXPECT_GT(quarter.r + quarter.g + quarter.b, 60);
     delete texture;
+}
 
 namespace {
 int g_glErrors = 0;
