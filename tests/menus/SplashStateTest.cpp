@@ -208,7 +208,8 @@ TEST_F(SplashStateTest, KeysOrAClickSkipThePicturesButNotTheLoading) {
         while (!SplashState::loadingDone && frames < 3000)
             Frame();
         Input::keys[Input::KEY_SPACE] = 0;
-        EXPECT_EQ(frames - loadingStart, 201) << c.when;
+        // The whole queue still loads, as fast as without a skip (three assets a frame here).
+        EXPECT_EQ(frames - loadingStart, 68) << c.when;
         EXPECT_EQ(SplashState::texturesLoaded, 200u) << c.when;
     }
 }
