@@ -14,6 +14,7 @@ void APIENTRY StubTexImage2D(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLen
 void APIENTRY StubClear(GLbitfield) {}
 void APIENTRY StubClearColor(GLfloat, GLfloat, GLfloat, GLfloat) {}
 void APIENTRY StubClearDepth(GLdouble) {}
+void APIENTRY StubDisable(GLenum) {}
 void APIENTRY StubEnable(GLenum) {}
 void APIENTRY StubFinish(void) {}
 void APIENTRY StubFlush(void) {}
@@ -89,6 +90,7 @@ const char* const kNames[kFunctionCount] = {
     "glClear",
     "glClearColor",
     "glClearDepth",
+    "glDisable",
     "glEnable",
     "glFinish",
     "glFlush",
@@ -163,6 +165,7 @@ PFNGLTEXIMAGE2DPROC TexImage2D = StubTexImage2D;
 PFNGLCLEARPROC Clear = StubClear;
 PFNGLCLEARCOLORPROC ClearColor = StubClearColor;
 PFNGLCLEARDEPTHPROC ClearDepth = StubClearDepth;
+PFNGLDISABLEPROC Disable = StubDisable;
 PFNGLENABLEPROC Enable = StubEnable;
 PFNGLFINISHPROC Finish = StubFinish;
 PFNGLFLUSHPROC Flush = StubFlush;
@@ -225,66 +228,67 @@ int LoadFunctions(void* (*getProc)(const char*)) {
     Assign(Clear, StubClear, getProc("glClear"), 4, missing);
     Assign(ClearColor, StubClearColor, getProc("glClearColor"), 5, missing);
     Assign(ClearDepth, StubClearDepth, getProc("glClearDepth"), 6, missing);
-    Assign(Enable, StubEnable, getProc("glEnable"), 7, missing);
-    Assign(Finish, StubFinish, getProc("glFinish"), 8, missing);
-    Assign(Flush, StubFlush, getProc("glFlush"), 9, missing);
-    Assign(BlendFunc, StubBlendFunc, getProc("glBlendFunc"), 10, missing);
-    Assign(DepthFunc, StubDepthFunc, getProc("glDepthFunc"), 11, missing);
-    Assign(PixelStorei, StubPixelStorei, getProc("glPixelStorei"), 12, missing);
-    Assign(ReadBuffer, StubReadBuffer, getProc("glReadBuffer"), 13, missing);
-    Assign(ReadPixels, StubReadPixels, getProc("glReadPixels"), 14, missing);
-    Assign(GetError, StubGetError, getProc("glGetError"), 15, missing);
-    Assign(GetIntegerv, StubGetIntegerv, getProc("glGetIntegerv"), 16, missing);
-    Assign(GetString, StubGetString, getProc("glGetString"), 17, missing);
-    Assign(GetTexImage, StubGetTexImage, getProc("glGetTexImage"), 18, missing);
+    Assign(Disable, StubDisable, getProc("glDisable"), 7, missing);
+    Assign(Enable, StubEnable, getProc("glEnable"), 8, missing);
+    Assign(Finish, StubFinish, getProc("glFinish"), 9, missing);
+    Assign(Flush, StubFlush, getProc("glFlush"), 10, missing);
+    Assign(BlendFunc, StubBlendFunc, getProc("glBlendFunc"), 11, missing);
+    Assign(DepthFunc, StubDepthFunc, getProc("glDepthFunc"), 12, missing);
+    Assign(PixelStorei, StubPixelStorei, getProc("glPixelStorei"), 13, missing);
+    Assign(ReadBuffer, StubReadBuffer, getProc("glReadBuffer"), 14, missing);
+    Assign(ReadPixels, StubReadPixels, getProc("glReadPixels"), 15, missing);
+    Assign(GetError, StubGetError, getProc("glGetError"), 16, missing);
+    Assign(GetIntegerv, StubGetIntegerv, getProc("glGetIntegerv"), 17, missing);
+    Assign(GetString, StubGetString, getProc("glGetString"), 18, missing);
+    Assign(GetTexImage, StubGetTexImage, getProc("glGetTexImage"), 19, missing);
     Assign(GetTexLevelParameteriv, StubGetTexLevelParameteriv, getProc("glGetTexLevelParameteriv"),
-           19, missing);
-    Assign(Viewport, StubViewport, getProc("glViewport"), 20, missing);
-    Assign(DrawArrays, StubDrawArrays, getProc("glDrawArrays"), 21, missing);
-    Assign(BindTexture, StubBindTexture, getProc("glBindTexture"), 22, missing);
-    Assign(DeleteTextures, StubDeleteTextures, getProc("glDeleteTextures"), 23, missing);
-    Assign(GenTextures, StubGenTextures, getProc("glGenTextures"), 24, missing);
-    Assign(ActiveTexture, StubActiveTexture, getProc("glActiveTexture"), 25, missing);
-    Assign(BlendEquation, StubBlendEquation, getProc("glBlendEquation"), 26, missing);
-    Assign(BindBuffer, StubBindBuffer, getProc("glBindBuffer"), 27, missing);
-    Assign(DeleteBuffers, StubDeleteBuffers, getProc("glDeleteBuffers"), 28, missing);
-    Assign(GenBuffers, StubGenBuffers, getProc("glGenBuffers"), 29, missing);
-    Assign(BufferData, StubBufferData, getProc("glBufferData"), 30, missing);
-    Assign(AttachShader, StubAttachShader, getProc("glAttachShader"), 31, missing);
-    Assign(CompileShader, StubCompileShader, getProc("glCompileShader"), 32, missing);
-    Assign(CreateProgram, StubCreateProgram, getProc("glCreateProgram"), 33, missing);
-    Assign(CreateShader, StubCreateShader, getProc("glCreateShader"), 34, missing);
-    Assign(DeleteProgram, StubDeleteProgram, getProc("glDeleteProgram"), 35, missing);
-    Assign(DeleteShader, StubDeleteShader, getProc("glDeleteShader"), 36, missing);
+           20, missing);
+    Assign(Viewport, StubViewport, getProc("glViewport"), 21, missing);
+    Assign(DrawArrays, StubDrawArrays, getProc("glDrawArrays"), 22, missing);
+    Assign(BindTexture, StubBindTexture, getProc("glBindTexture"), 23, missing);
+    Assign(DeleteTextures, StubDeleteTextures, getProc("glDeleteTextures"), 24, missing);
+    Assign(GenTextures, StubGenTextures, getProc("glGenTextures"), 25, missing);
+    Assign(ActiveTexture, StubActiveTexture, getProc("glActiveTexture"), 26, missing);
+    Assign(BlendEquation, StubBlendEquation, getProc("glBlendEquation"), 27, missing);
+    Assign(BindBuffer, StubBindBuffer, getProc("glBindBuffer"), 28, missing);
+    Assign(DeleteBuffers, StubDeleteBuffers, getProc("glDeleteBuffers"), 29, missing);
+    Assign(GenBuffers, StubGenBuffers, getProc("glGenBuffers"), 30, missing);
+    Assign(BufferData, StubBufferData, getProc("glBufferData"), 31, missing);
+    Assign(AttachShader, StubAttachShader, getProc("glAttachShader"), 32, missing);
+    Assign(CompileShader, StubCompileShader, getProc("glCompileShader"), 33, missing);
+    Assign(CreateProgram, StubCreateProgram, getProc("glCreateProgram"), 34, missing);
+    Assign(CreateShader, StubCreateShader, getProc("glCreateShader"), 35, missing);
+    Assign(DeleteProgram, StubDeleteProgram, getProc("glDeleteProgram"), 36, missing);
+    Assign(DeleteShader, StubDeleteShader, getProc("glDeleteShader"), 37, missing);
     Assign(EnableVertexAttribArray, StubEnableVertexAttribArray,
-           getProc("glEnableVertexAttribArray"), 37, missing);
-    Assign(GetProgramiv, StubGetProgramiv, getProc("glGetProgramiv"), 38, missing);
-    Assign(GetShaderiv, StubGetShaderiv, getProc("glGetShaderiv"), 39, missing);
-    Assign(GetUniformLocation, StubGetUniformLocation, getProc("glGetUniformLocation"), 40,
+           getProc("glEnableVertexAttribArray"), 38, missing);
+    Assign(GetProgramiv, StubGetProgramiv, getProc("glGetProgramiv"), 39, missing);
+    Assign(GetShaderiv, StubGetShaderiv, getProc("glGetShaderiv"), 40, missing);
+    Assign(GetUniformLocation, StubGetUniformLocation, getProc("glGetUniformLocation"), 41,
            missing);
-    Assign(LinkProgram, StubLinkProgram, getProc("glLinkProgram"), 41, missing);
-    Assign(ShaderSource, StubShaderSource, getProc("glShaderSource"), 42, missing);
-    Assign(UseProgram, StubUseProgram, getProc("glUseProgram"), 43, missing);
-    Assign(Uniform4f, StubUniform4f, getProc("glUniform4f"), 44, missing);
-    Assign(Uniform1i, StubUniform1i, getProc("glUniform1i"), 45, missing);
-    Assign(UniformMatrix3fv, StubUniformMatrix3fv, getProc("glUniformMatrix3fv"), 46, missing);
-    Assign(UniformMatrix4fv, StubUniformMatrix4fv, getProc("glUniformMatrix4fv"), 47, missing);
-    Assign(VertexAttribPointer, StubVertexAttribPointer, getProc("glVertexAttribPointer"), 48,
+    Assign(LinkProgram, StubLinkProgram, getProc("glLinkProgram"), 42, missing);
+    Assign(ShaderSource, StubShaderSource, getProc("glShaderSource"), 43, missing);
+    Assign(UseProgram, StubUseProgram, getProc("glUseProgram"), 44, missing);
+    Assign(Uniform4f, StubUniform4f, getProc("glUniform4f"), 45, missing);
+    Assign(Uniform1i, StubUniform1i, getProc("glUniform1i"), 46, missing);
+    Assign(UniformMatrix3fv, StubUniformMatrix3fv, getProc("glUniformMatrix3fv"), 47, missing);
+    Assign(UniformMatrix4fv, StubUniformMatrix4fv, getProc("glUniformMatrix4fv"), 48, missing);
+    Assign(VertexAttribPointer, StubVertexAttribPointer, getProc("glVertexAttribPointer"), 49,
            missing);
-    Assign(GetStringi, StubGetStringi, getProc("glGetStringi"), 49, missing);
-    Assign(BindFramebuffer, StubBindFramebuffer, getProc("glBindFramebuffer"), 50, missing);
-    Assign(DeleteFramebuffers, StubDeleteFramebuffers, getProc("glDeleteFramebuffers"), 51,
+    Assign(GetStringi, StubGetStringi, getProc("glGetStringi"), 50, missing);
+    Assign(BindFramebuffer, StubBindFramebuffer, getProc("glBindFramebuffer"), 51, missing);
+    Assign(DeleteFramebuffers, StubDeleteFramebuffers, getProc("glDeleteFramebuffers"), 52,
            missing);
-    Assign(GenFramebuffers, StubGenFramebuffers, getProc("glGenFramebuffers"), 52, missing);
+    Assign(GenFramebuffers, StubGenFramebuffers, getProc("glGenFramebuffers"), 53, missing);
     Assign(CheckFramebufferStatus, StubCheckFramebufferStatus, getProc("glCheckFramebufferStatus"),
-           53, missing);
-    Assign(FramebufferTexture2D, StubFramebufferTexture2D, getProc("glFramebufferTexture2D"), 54,
+           54, missing);
+    Assign(FramebufferTexture2D, StubFramebufferTexture2D, getProc("glFramebufferTexture2D"), 55,
            missing);
-    Assign(GenerateMipmap, StubGenerateMipmap, getProc("glGenerateMipmap"), 55, missing);
-    Assign(BindVertexArray, StubBindVertexArray, getProc("glBindVertexArray"), 56, missing);
-    Assign(DeleteVertexArrays, StubDeleteVertexArrays, getProc("glDeleteVertexArrays"), 57,
+    Assign(GenerateMipmap, StubGenerateMipmap, getProc("glGenerateMipmap"), 56, missing);
+    Assign(BindVertexArray, StubBindVertexArray, getProc("glBindVertexArray"), 57, missing);
+    Assign(DeleteVertexArrays, StubDeleteVertexArrays, getProc("glDeleteVertexArrays"), 58,
            missing);
-    Assign(GenVertexArrays, StubGenVertexArrays, getProc("glGenVertexArrays"), 58, missing);
+    Assign(GenVertexArrays, StubGenVertexArrays, getProc("glGenVertexArrays"), 59, missing);
     return missing;
 }
 
@@ -296,6 +300,7 @@ void ResetFunctions() {
     Clear = StubClear;
     ClearColor = StubClearColor;
     ClearDepth = StubClearDepth;
+    Disable = StubDisable;
     Enable = StubEnable;
     Finish = StubFinish;
     Flush = StubFlush;

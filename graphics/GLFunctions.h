@@ -15,6 +15,7 @@ extern PFNGLTEXIMAGE2DPROC TexImage2D;
 extern PFNGLCLEARPROC Clear;
 extern PFNGLCLEARCOLORPROC ClearColor;
 extern PFNGLCLEARDEPTHPROC ClearDepth;
+extern PFNGLDISABLEPROC Disable;
 extern PFNGLENABLEPROC Enable;
 extern PFNGLFINISHPROC Finish;
 extern PFNGLFLUSHPROC Flush;
@@ -68,7 +69,7 @@ extern PFNGLBINDVERTEXARRAYPROC BindVertexArray;
 extern PFNGLDELETEVERTEXARRAYSPROC DeleteVertexArrays;
 extern PFNGLGENVERTEXARRAYSPROC GenVertexArrays;
 
-constexpr int kFunctionCount = 59;
+constexpr int kFunctionCount = 60;
 
 // Looks every entry point up by its name through getProc; a missing one keeps its stub.
 // Returns the number of missing entry points.
