@@ -16,10 +16,11 @@ void StateFade::Begin(uint32_t fromColour, uint32_t toColour) {
 
 bool StateFade::HoldStateChange() {
     if (GameStateManager::next == GameStateManager::current) return false;
+    const bool again = fading && target == GameStateManager::next;
     target = GameStateManager::next;
     GameStateManager::next = GameStateManager::current;
     fading = true;
-    return true;
+    return !again;
 }
 
 void StateFade::Draw(float length) {

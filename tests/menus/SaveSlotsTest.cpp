@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <csignal>
+#include <glob.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "MenuTestSupport.h"
 #include "app/GameStateManager.h"
 #include "menus/Achievements.h"
+#include "menus/AtomicFile.h"
 #include "menus/HighScores.h"
 #include "menus/SaveFile.h"
 #include "menus/SaveNotice.h"
@@ -305,16 +309,31 @@ TEST_F(SaveSlotsTest, AFailedWriteLeavesThePreviousSaveWhole) {
     StartLevel(5);
     const std::string before = menutest::ReadText(folder.Path("Save0"));
     ASSERT_FALSE(before.empty());
-    // The temporary file cannot be made: the write fails and the old save stays.
-    ASSERT_EQ(mkdir(folder.Path("Save0.tmp").c_str(), 0755), 0);
+    // The disk fills up half-way through the new save (a file size limit of 16 bytes makes
+    // the write fail as a full disk does): the write fails and the old save stays.
     GameStateManager::current = 5;
-    EXPECT_FALSE(SaveSlots::SaveGame(true));
+    {
+        struct sigaction ignore = {}, previous = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous);
+        rlimit old = {}, tiny = {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        tiny = old;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool saved = SaveSlots::SaveGame(true);
+        setrlimit(RLIMIT_FSIZE, &old);
+        sigaction(SIGXFSZ, &previous, nullptr);
+        EXPECT_FALSE(saved);
+    }
     EXPECT_EQ(menutest::ReadText(folder.Path("Save0")), before);
-    rmdir(folder.Path("Save0.tmp").c_str());
+    const std::string prefix = menus::TemporaryPrefix(folder.Path("Save0"));
+    glob_t leftovers = {};
+    EXPECT_EQ(glob((prefix + "*").c_str(), 0, nullptr, &leftovers), GLOB_NOMATCH);
+    globfree(&leftovers);
 
     EXPECT_TRUE(SaveSlots::SaveGame(true));
     EXPECT_EQ(SaveSlots::ReadSlotLevel("Save0"), 6);
-    EXPECT_FALSE(menutest::Exists(folder.Path("Save0.tmp")));
 }
 
 TEST_F(SaveSlotsTest, NothingIsWrittenWithoutAChosenSlot) {
