@@ -19,6 +19,7 @@ uint32_t wheelFrame = 0;
 bool hasFocus = false;
 bool mouseInside = false;
 bool clipCursor = false;
+bool textEntry = false;
 
 namespace {
 
@@ -67,6 +68,7 @@ bool Reset() {
     for (Edges& e : buttonEdges)
         e = Edges();
     clipCursor = false;
+    textEntry = false;
     FocusAndClip();
     return true;
 }

@@ -61,6 +61,9 @@ extern uint32_t wheelFrame;
 extern bool hasFocus;
 extern bool mouseInside;
 extern bool clipCursor; // written by states: confine the pointer while focus is held
+// Written by states: the player is typing text, so the letter keys are not shortcuts (the F
+// display switch waits).
+extern bool textEntry;
 
 // Clears keys and buttons, frees the pointer; always true.
 bool Reset();

@@ -240,6 +240,66 @@ TEST_F(SoundSystemTest, SoundPicksNeverMoveTheGamesDecisions) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// Tunes stream from their files on the one music channel, beside the effects' channels.
+TEST_F(SoundSystemTest, MusicStreamsAndItsSlotBehavesLikeAnEffects) {
+    root.Write("assets/sounds/BG/Short.wav", ToneWav(150));
+    std::ifstream in(std::string(PENNYWICK_SOURCE_DIR) + "/tests/fixtures/resources/tone.mp3",
+                     std::ios::binary);
+    root.Write("assets/sounds/BG/Tone.mp3", std::string(std::istreambuf_iterator<char>(in), {}));
+    SoundRecord* shortTune =
+        SoundSystem::LoadSound("BG/Short.wav", "Short", false, SoundKind::Music);
+    ASSERT_NE(shortTune, nullptr);
+    EXPECT_EQ(shortTune->kind, SoundKind::Music);
+    ASSERT_NE(SoundSystem::LoadSound("BG/Tone.mp3", "Tone", false, SoundKind::Music), nullptr);
+    EXPECT_EQ(SoundSystem::LoadSound("BG/None.mp3", "None", false, SoundKind::Music), nullptr);
+    EXPECT_EQ(LogCapture::lines().back(), "WARNING!! Failed to load the sound: BG/None.mp3");
+    EXPECT_EQ(SoundSystem::loadedCount, 4);
+
+    // Start, volume (clamped), "still playing" across the first update, then the end.
+    ChannelSlot* music = SoundSystem::PlayRandom({"Short"}, 1.7f);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->volume, 1.0f);
+    SoundSystem::SetVolume(music, 0.3f);
+    EXPECT_FLOAT_EQ(music->volume, 0.3f);
+    EXPECT_TRUE(SoundSystem::IsPlaying(music));
+    // Effects play beside it on every one of their channels.
+    ChannelSlot* effect = SoundSystem::Play("Long", 1.0f);
+    ASSERT_NE(effect, nullptr);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(music));
+    EXPECT_TRUE(SoundSystem::IsPlaying(effect));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (SoundSystem::IsPlaying(music) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(SoundSystem::IsPlaying(music)); // played once, not looped
+    EXPECT_TRUE(SoundSystem::IsPlaying(effect));
+    SoundSystem::Update();
+    EXPECT_EQ(SoundSystem::freeSlots.back(), music);
+
+    // A stopped tune's slot is the next one handed out; the next tune starts from the top.
+    ChannelSlot* tone = SoundSystem::Play("Tone", 0.5f);
+    ASSERT_EQ(tone, music);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(tone));
+    SoundSystem::Stop(tone);
+    EXPECT_FALSE(SoundSystem::IsPlaying(tone));
+    EXPECT_EQ(SoundSystem::freeSlots.back(), tone);
+
+    // One tune at a time: a second one takes the music over and the first reads as ended.
+    ChannelSlot* first = SoundSystem::Play("Tone", 1.0f);
+    SoundSystem::Update();
+    ChannelSlot* second = SoundSystem::Play("Tone", 1.0f);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(SoundSystem::IsPlaying(first));
+    EXPECT_TRUE(SoundSystem::IsPlaying(second));
+    SoundSystem::Stop(first); // a stale slot stops nothing
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(second));
+    EXPECT_EQ(std::count(SoundSystem::activeSlots.begin(), SoundSystem::activeSlots.end(), first),
+              0);
+}
+
 TEST(SoundSystemSilent, NoDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     SoundSystem::Reset();

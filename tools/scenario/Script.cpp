@@ -238,8 +238,12 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         return true;
     }
     if (verb == "stats") {
-        cmd.op = Op::StatsStart;
-        if (n != 2 || Lower(w[1]) != "start") return error = "stats start", false;
+        if (n == 2 && Lower(w[1]) == "start")
+            cmd.op = Op::StatsStart;
+        else if (n == 2 && Lower(w[1]) == "stop")
+            cmd.op = Op::StatsStop;
+        else
+            return error = "stats start|stop", false;
         return true;
     }
     if (verb == "echo") {

@@ -43,6 +43,7 @@ enum class Op {
     ExpectWheel,       // a = sign of the wheel value: 1, -1 or 0
     ExpectExit,        // a = exit code, checked when the game has ended
     StatsStart,        // frame-time statistics count from this frame on
+    StatsStop,         // ...up to the frame before this one
     Echo,              // text printed to the runner's output
 };
 
