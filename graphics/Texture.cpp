@@ -3,9 +3,7 @@
 #include "app/Log.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/GLFunctions.h"
-
-#include <cstdio>
-#include <stb_image.h>
+#include "platform/ImageFile.h"
 
 namespace {
 
@@ -85,39 +83,30 @@ bool Texture::IsRenderTexture() const {
 }
 
 void Texture::Load(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
-    int w = 0, h = 0, n = 0;
+    platform::DecodedImage image;
+    if (!platform::DecodeImageFile(path, image)) return;
+    width = image.width;
+    height = image.height;
+    channels = image.channels;
     if (!GraphicsSystem::HasContext()) {
         // A run without a context (headless) draws nothing, but the game must see the same
-        // textures as with one: read the size from the header and stand in a placeholder name.
-        const bool ok = stbi_info_from_file(file, &w, &h, &n) != 0;
-        std::fclose(file);
-        if (!ok) return;
-        width = w;
-        height = h;
-        channels = n;
+        // textures as with one, so the picture is decoded all the same and a placeholder
+        // name stands in for the GL texture.
         glTexture = kNoContextTexture;
         return;
     }
-    stbi_uc* pixels = stbi_load_from_file(file, &w, &h, &n, 4);
-    std::fclose(file);
-    if (!pixels) return;
-    width = w;
-    height = h;
-    channels = n;
+    const uint8_t* pixels = image.rgba.data();
+    const int w = image.width, h = image.height;
 
     const GLuint texture = NewTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
     if (texture == 0) {
         Log::Write("ERROR Texture::Load (\"" + path + "\"): OpenGL could not create a texture");
-        stbi_image_free(pixels);
         return;
     }
     // Rows are tightly packed whatever the width.
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     gl::BindTexture(GL_TEXTURE_2D, 0);
-    stbi_image_free(pixels);
     if (glTexture) gl::DeleteTextures(1, &glTexture);
     glTexture = texture;
 }

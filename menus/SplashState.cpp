@@ -8,7 +8,7 @@
 #include "app/Log.h"
 #include "graphics/Scene.h"
 #include "levels/LevelState.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
@@ -145,7 +145,7 @@ void Init() {
 }
 
 void Update() {
-    const float dt = menus::FrameDt();
+    const float dt = static_cast<float>(FrameRateController::frameTime);
     if (!transitioning) splashTime += dt;
 
     if (Visible(firstPicture)) {
@@ -197,7 +197,7 @@ void Update() {
 void Draw() {
     Scene::Draw();
     if (!transitioning) return;
-    transitionTime += menus::FrameDt();
+    transitionTime += static_cast<float>(FrameRateController::frameTime);
     Scene::ScreenFade(fadeFrom, fadeTo, transitionTime);
     if (transitionTime < 1.0f) return;
     transitionTime = 0.0f;

@@ -119,10 +119,11 @@ ChannelSlot* Play(const std::string& key, float volume) {
 }
 
 ChannelSlot* PlayRandom(const std::vector<std::string>& keys, float volume) {
-    GameRandom::ReseedIfSecondChanged();
-    if (keys.empty()) return nullptr;
+    // The pick draws from the sounds' own generator and not at all when nothing can play, so
+    // that a run decides the same with and without sound.
+    if (keys.empty() || !soundEnabled || !system) return nullptr;
     std::size_t index = 0;
-    if (keys.size() > 1) index = static_cast<std::size_t>(GameRandom::EffectDraw()) % keys.size();
+    if (keys.size() > 1) index = static_cast<std::size_t>(GameRandom::SoundDraw()) % keys.size();
     return Play(keys[index], volume);
 }
 

@@ -59,7 +59,8 @@ SoundRecord* LoadSound(const std::string& file, const std::string& key, bool que
 // Starts the sound of key at volume (clamped to 0..1); audible from the next Update.
 // Null when sound is off, the key is unknown or every slot is busy.
 ChannelSlot* Play(const std::string& key, float volume);
-// Plays one key of the list, picked at random (time-reseeded, like every game decision).
+// Plays one key of the list, picked with a draw of the sounds' own (GameRandom::SoundDraw):
+// picking a sound never moves a game decision.
 ChannelSlot* PlayRandom(const std::vector<std::string>& keys, float volume);
 void SetVolume(ChannelSlot* slot, float volume);
 void Stop(ChannelSlot* slot);

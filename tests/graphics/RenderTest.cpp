@@ -14,6 +14,7 @@
 #include "graphics/Texture.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "platform/ImageFile.h"
 #include "platform/PlatformWindow.h"
 #include "resources/ResourceManager.h"
 #include "support/GLTestContext.h"
@@ -22,7 +23,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <stb_image_write.h>
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string ShotPath(const std::string& name) {
 
 std::string WritePng(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
     const std::string path = testing::TempDir() + name;
-    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4), 0);
+    EXPECT_TRUE(platform::WritePNGFile(path, rgba.data(), w, h));
     return path;
 }
 
@@ -157,9 +157,8 @@ TEST(Render, AnyWindowSizeShowsTheWholeVirtualScreen) {
 
 TEST(Render, GreyScaleImageLoadsAsRgba) {
     PENNYWICK_REQUIRE_GL();
-    const std::string path = testing::TempDir() + "grey.png";
+    const std::string path = "tests/fixtures/graphics/grey_3x2.png"; // 8-bit grey, no alpha
     const unsigned char grey[6] = {0, 40, 80, 120, 200, 255};
-    ASSERT_NE(stbi_write_png(path.c_str(), 3, 2, 1, grey, 3), 0);
     Texture* texture = GraphicsSystem::LoadTexture(path.c_str(), nullptr);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->channels, 1);
@@ -176,7 +175,6 @@ TEST(Render, GreyScaleImageLoadsAsRgba) {
         EXPECT_EQ(rgba[i * 4 + 3], 255);
     }
     delete texture;
-    std::remove(path.c_str());
 }
 
 TEST(Render, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {

@@ -11,9 +11,8 @@
 #include "objects/CircularEmitter.h"
 #include "objects/ObjectManager.h"
 #include "objects/RectangularEmitter.h"
+#include "platform/ImageFile.h"
 #include "resources/ResourceManager.h"
-
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -123,8 +122,8 @@ int RenderEmitter(const RenderOptions& options) {
 
     std::string firstError;
     const std::size_t errors = GLErrors(firstError);
-    const int ok = errors == 0 && stbi_write_png(options.outFile.c_str(), cw * count, ch, 4,
-                                                 sheet.data(), cw * count * 4);
+    const bool ok =
+        errors == 0 && platform::WritePNGFile(options.outFile, sheet.data(), cw * count, ch);
     ObjectManager::DestroyAllObjects();
     Scene::Clear();
     ResourceManager::Reset();

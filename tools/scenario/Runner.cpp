@@ -93,8 +93,7 @@ class Run {
     long closedAt_ = -1;   // frame in which the runner closed the window
     bool failed_ = false;
     std::vector<PendingRelease> releases_;
-    std::vector<PendingRelease> releasedNow_; // released at the start of this frame
-    std::vector<const Command*> drawn_;       // screenshots and pixel checks of this frame
+    std::vector<const Command*> drawn_; // screenshots and pixel checks of this frame
     std::vector<const Command*> exitChecks_;
     std::vector<double> frameTimes_;
     std::vector<Game::FrameCost> costs_; // parallel to frameTimes_
@@ -223,14 +222,12 @@ bool Run::Do(const Command& cmd) {
         Window::PostMessage(MSG_KEYUP, static_cast<uint32_t>(cmd.a));
         return true;
     case Op::KeyPress:
-        for (const PendingRelease& r : releasedNow_)
-            if (r.message == MSG_KEYUP && r.wParam == static_cast<uint32_t>(cmd.a)) {
-                Fail(&cmd, "the key is pressed again in the frame its last press is released, "
-                           "which no frame can see; wait one frame more");
-                return false;
-            }
         Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
         releases_.push_back({frame_ + 1, MSG_KEYUP, static_cast<uint32_t>(cmd.a)});
+        return true;
+    case Op::KeyTap:
+        Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
+        Window::PostMessage(MSG_KEYUP, static_cast<uint32_t>(cmd.a));
         return true;
     case Op::Move: {
         int px = 0, py = 0;
@@ -245,13 +242,17 @@ bool Run::Do(const Command& cmd) {
         Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP);
         return true;
     case Op::Click:
+    case Op::Tap:
         if (cmd.hasPoint) {
             int px = 0, py = 0;
             VirtualToPixel(cmd.x, cmd.y, px, py);
             Window::SetPointer(px, py);
         }
         Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONDOWN : MSG_RBUTTONDOWN);
-        releases_.push_back({frame_ + 1, cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP, 0});
+        if (cmd.op == Op::Tap)
+            Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP);
+        else
+            releases_.push_back({frame_ + 1, cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP, 0});
         return true;
     case Op::Wheel:
         Window::PostMessage(MSG_MOUSEWHEEL, cmd.a > 0 ? kWheelNotchUp : kWheelNotchDown);
@@ -360,11 +361,9 @@ void Run::Advance() {
 void Run::FrameBegin() {
     ++frame_;
     drawn_.clear();
-    releasedNow_.clear();
     for (size_t i = 0; i < releases_.size();) {
         if (releases_[i].frame <= frame_) {
             Window::PostMessage(releases_[i].message, releases_[i].wParam);
-            releasedNow_.push_back(releases_[i]);
             releases_.erase(releases_.begin() + static_cast<long>(i));
         } else {
             ++i;
@@ -374,6 +373,12 @@ void Run::FrameBegin() {
         // The game had its chance to end after the close; make it.
         if (!failed_) Fail(nullptr, "the game did not end after its window was closed");
         GameStateManager::next = GS_QUIT;
+        if (frame_ - closedAt_ > 2 * kCloseGrace) {
+            // Not even that ended it: a hung run would only stall the test suite.
+            std::cerr << script_.name << ": FAIL the game ignores the request to quit\n";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
         return;
     }
     if (frame_ >= script_.options.maxFrames) {
