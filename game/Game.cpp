@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
+#include <cstdio>
 #include <string>
 
+#include "app/DataFolder.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
@@ -10,7 +12,10 @@
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
+#include "menus/Settings.h"
 #include "menus/SplashState.h"
+#include "platform/ProcessPaths.h"
+#include "platform/Timer.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -20,10 +25,20 @@ namespace {
 constexpr int kMaxStartWidth = 1920;
 constexpr int kMaxStartHeight = 1080;
 constexpr const char* kIconPath = "assets/icon.png";
+#ifdef PENNYWICK_DATA_DIR
+constexpr const char* kInstalledData = PENNYWICK_DATA_DIR;
+#else
+constexpr const char* kInstalledData = "";
+#endif
 
 Options options;
+FrameCost lastCost;
 
 } // namespace
+
+const FrameCost& LastFrameCost() {
+    return lastCost;
+}
 
 void RegisterStates() {
     using namespace GameStateManager;
@@ -39,8 +54,16 @@ void RegisterStates() {
 int Startup(const Options& opts) {
     options = opts;
     FrameRateController::SetClock(options.clock);
+    SplashState::SetLoadClock(options.loadClock);
 
     Log::Open();
+    if (!DataFolder::Enter(platform::ExecutableFolder(), kInstalledData)) {
+        const char* text = "cannot find the game's data (assets and level_data) next to the "
+                           "program, in its share/pennywick folder or in the working folder";
+        Log::Line("ERROR Game::Startup: ", text);
+        std::fprintf(stderr, "pennywick: %s\n", text);
+        return -1;
+    }
 
     Window::headless = options.headless;
     Window::SetDesktopSizeOverride(options.desktopWidth, options.desktopHeight);
@@ -54,6 +77,7 @@ int Startup(const Options& opts) {
     Window::fullscreen = true;
     Log::Line("Screen Resolution: ", desktopW, ", ", desktopH);
 
+    const menus::Settings::Values settings = menus::Settings::Load();
     if (!Window::Create(w, h)) return -1;
     if (!options.headless && GraphicsSystem::CreateContext() != 0) return -1;
 
@@ -64,6 +88,8 @@ int Startup(const Options& opts) {
         Log::Line("WARNING Window::SetIcon: cannot read ", kIconPath);
     Window::ShowSystemCursor(false);
     SoundSystem::Init();
+    SoundSystem::soundEnabled = settings.sound;
+    if (!settings.fullscreen) Window::SetFullscreen(false);
 
     RegisterStates();
     GameStateManager::current = GS_SPLASH;
@@ -75,18 +101,28 @@ int Startup(const Options& opts) {
 void RunFrame() {
     FrameRateController::FrameStart();
     if (options.onFrameBegin) options.onFrameBegin();
+    const double started = platform::CounterSeconds();
     Window::PumpMessages();
     Input::Update();
-    if (!Window::alive) GameStateManager::next = GS_QUIT;
-    if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
+    if (!Window::alive) GameStateManager::RequestQuit();
+    if (Input::IsTriggered(Input::KEY_F) && !Input::textEntry)
+        Window::SetFullscreen(!Window::fullscreen);
+    const double updateStarted = platform::CounterSeconds();
     GameStateManager::Update();
+    const double drawStarted = platform::CounterSeconds();
     Renderer::BeginFrame();
     Renderer::Clear();
     GameStateManager::Draw();
     GraphicsSystem::EndFrame();
+    const double drawn = platform::CounterSeconds();
     if (options.onFrameDrawn) options.onFrameDrawn();
+    const double inspected = platform::CounterSeconds(); // screenshots are not the game's
     if (!options.headless) GraphicsSystem::Present();
     SoundSystem::Update();
+    const double finished = platform::CounterSeconds();
+    lastCost.update = drawStarted - updateStarted;
+    lastCost.draw = drawn - drawStarted;
+    lastCost.work = (finished - started) - (inspected - drawn);
     FrameRateController::FrameEnd();
     if (options.onFrameEnd) options.onFrameEnd();
 }
@@ -96,6 +132,7 @@ void RunStateLoop() {
 }
 
 int Shutdown() {
+    FrameRateController::LogDropSummary();
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
     ResourceManager::Shutdown();
@@ -104,6 +141,7 @@ int Shutdown() {
     SoundSystem::Shutdown();
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
+    SplashState::SetLoadClock(nullptr);
     options = Options();
     return 0;
 }

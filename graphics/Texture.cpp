@@ -8,7 +8,9 @@
 namespace {
 
 // A new texture, left bound to GL_TEXTURE_2D with both filters and both wraps set; 0 when GL
-// could not make one.
+// could not make one. Every texture of the game is sampled without mipmaps (linear or nearest
+// minification), so each holds its base level only: a chain would cost memory and load time
+// and never be read.
 GLuint NewTexture(GLint filter, GLint wrap) {
     GLuint texture = 0;
     gl::GenTextures(1, &texture);
@@ -18,6 +20,7 @@ GLuint NewTexture(GLint filter, GLint wrap) {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     return texture;
 }
 
@@ -103,7 +106,6 @@ void Texture::Load(const std::string& path) {
     // Rows are tightly packed whatever the width.
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
     gl::BindTexture(GL_TEXTURE_2D, 0);
     if (glTexture) gl::DeleteTextures(1, &glTexture);
     glTexture = texture;

@@ -29,6 +29,18 @@ class Room : public GameObj {
     void Update() override;
     void PlaceLever();
     void PlaceKey();
+
+    // One frame of the loot coins' flight toward target (in the coins' own coordinates):
+    // young coins fly freely, older ones home in, speeding up, and arrive within 20 units.
+    void FlyLoot(Vec2 target, float dt);
+
+  private:
+    GameObj* CreateItem(int32_t itemType, Vec2 position, const char* textureKey);
+    // Shrinks a newly placed item toward its final size; a burst of coins when it gets there.
+    void ShrinkItem(GameObj* item, float dt);
+    // The HUD gold counter (null outside a level) and the purse it shows.
+    static GameObj* GoldCounter();
+    static void AddGold(int32_t amount);
 };
 
 // The room object of a room number, or null.

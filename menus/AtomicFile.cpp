@@ -98,7 +98,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const int why = errno;
         ::unlink(temp.c_str());
+        errno = why;
         return false;
     }
     // Make the rename itself durable.
@@ -133,12 +135,6 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     ::close(fd);
     contents.swap(text);
     return true;
-}
-
-bool FileExists(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return ::access(path.c_str(), R_OK) == 0;
 }
 
 } // namespace menus

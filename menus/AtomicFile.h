@@ -7,15 +7,13 @@
 
 namespace menus {
 
-// Returns false (and leaves any previous file untouched) when any step fails. Temporary files
-// that a killed run left beside the same file are removed first.
+// Returns false (and leaves any previous file untouched) when any step fails; errno then
+// tells why. Temporary files that a killed run left beside the same file are removed first.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
 
 // Reads a whole regular file; false when it cannot be opened or is not a regular file (a
 // folder in the file's place counts as no file).
 bool ReadWholeFile(const std::string& path, std::string& contents);
-
-bool FileExists(const std::string& path);
 
 // The name every temporary file of path begins with; the writer's process id and a number
 // follow it.

@@ -272,9 +272,8 @@ void ParticleEmitter::KillParticle(Particle* p) {
 }
 
 void ParticleEmitter::PurgeDead() {
-    if (deadParticles.empty()) return;
-    // Every queued particle is no longer alive; one pass keeps the spawn order of the rest and
-    // gives the slots of the removed ones back.
+    // A particle can also die without being queued (its owner stepped it to the end of its
+    // life), so the pass looks at every particle; it keeps the spawn order of the rest.
     const Particle* base = pool.data();
     liveParticles.erase(std::remove_if(liveParticles.begin(), liveParticles.end(),
                                        [this, base](const Particle* p) {

@@ -82,6 +82,7 @@ class ParticleEmitter : public GameObj {
     // Where Draw puts a particle: the emitter's transform (its position taken as the origin
     // when emitting in world) and then the camera, if any, applied to the particle.
     Transform ParticleTransform(const Particle& p, const Camera* camera) const;
+    // Takes every particle that is no longer alive off the live list, queued or not.
     void PurgeDead();
 
     // Level pause seam: when it points at true, emitters purge but neither emit nor move.

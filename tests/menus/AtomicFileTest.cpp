@@ -3,6 +3,7 @@
 // a save file should be.
 #include "menus/AtomicFile.h"
 #include "menus/SaveFile.h"
+#include "resources/AssetPaths.h"
 
 #include "MenuTestSupport.h"
 
@@ -139,7 +140,7 @@ TEST_F(AtomicFileTest, AFolderInTheFilesPlaceCountsAsNoFileAndIsKept) {
     std::string text = "unchanged";
     EXPECT_FALSE(ReadWholeFile(path, text));
     EXPECT_EQ(text, "unchanged");
-    EXPECT_FALSE(menus::FileExists(path));
+    EXPECT_FALSE(AssetPaths::FileExists(path));
     menus::SaveRecord record;
     EXPECT_EQ(menus::ReadSaveFile(path, record), menus::SaveReadResult::NotOpened);
 

@@ -311,6 +311,20 @@ TEST_F(ParticleTest, ExpiredParticleIsStillListedForTheFramesDrawThenPurged) {
     EXPECT_TRUE(e->deadParticles.empty());
 }
 
+TEST_F(ParticleTest, ParticleSteppedToItsEndByItsOwnerIsPurgedThoughNeverQueued) {
+    // An owner that drives the particles itself (the loot flight) steps them past their
+    // lifetime without queueing them; the purge must still take them off the live list.
+    ParticleEmitter* e = MakeEmitter(60, 2, 0.02f);
+    e->persistent = true;
+    e->Update();
+    ASSERT_EQ(e->liveParticles.size(), 1u);
+    Particle* p = e->liveParticles.front();
+    EXPECT_FALSE(p->Step(0.05f));
+    ASSERT_TRUE(e->deadParticles.empty());
+    e->PurgeDead();
+    EXPECT_TRUE(e->liveParticles.empty());
+}
+
 TEST_F(ParticleTest, KilledParticleIsQueuedOnceAndItsSlotReused) {
     ParticleEmitter* e = MakeEmitter(60, 3, 5.0f);
     e->persistent = true;
