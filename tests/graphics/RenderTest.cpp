@@ -257,28 +257,6 @@ TEST(Render, FadeHalfwayToBlackHalvesTheFrame) {
     Renderer::clearColour = 0x0000FF00;
 }
 
-namespace {
-int g_glErrors = 0;
-void CountGLError(const std::string&) {
-    ++g_glErrors;
-}
-} // namespace
-
-TEST(Render, OpenGLErrorsAreCaughtWhereTheyHappen) {
-    PENNYWICK_REQUIRE_GL();
-    if (GLErrorCheck::Current() == GLErrorCheck::Mode::Off) GTEST_SKIP() << "unchecked build";
-    GLErrorCheck::SetHandler(CountGLError);
-    g_glErrors = 0;
-    const size_t before = GLErrorCheck::Count();
-    gl::BindTexture(GL_TEXTURE_2D, 987654); // never made: an error in a core context
-    GLErrorCheck::EndFrame();
-    const int seen = g_glErrors;
-    GLTestContext::FailTestsOnGLErrors();
-    EXPECT_EQ(seen, 1);
-    EXPECT_EQ(GLErrorCheck::Count(), before + 1);
-    EXPECT_NE(GLErrorCheck::LastMessage(), "");
-}
-
 TEST(Render, TexturesHoldNoMipmapChainAndDrawAsIfTheyHadOne) {
     PENNYWICK_REQUIRE_GL();
     // A busy 64 x 64 picture: a one-pixel checker with coloured stripes, so that any sampling
@@ -343,4 +321,26 @@ TEST(Render, TexturesHoldNoMipmapChainAndDrawAsIfTheyHadOne) {
     const Pixel quarter = At(683 - 400, 384);
     EXPECT_GT(quarter.r + quarter.g + quarter.b, 60);
     delete texture;
+}
+
+namespace {
+int g_glErrors = 0;
+void CountGLError(const std::string&) {
+    ++g_glErrors;
+}
+} // namespace
+
+TEST(Render, OpenGLErrorsAreCaughtWhereTheyHappen) {
+    PENNYWICK_REQUIRE_GL();
+    if (GLErrorCheck::Current() == GLErrorCheck::Mode::Off) GTEST_SKIP() << "unchecked build";
+    GLErrorCheck::SetHandler(CountGLError);
+    g_glErrors = 0;
+    const size_t before = GLErrorCheck::Count();
+    gl::BindTexture(GL_TEXTURE_2D, 987654); // never made: an error in a core context
+    GLErrorCheck::EndFrame();
+    const int seen = g_glErrors;
+    GLTestContext::FailTestsOnGLErrors();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(GLErrorCheck::Count(), before + 1);
+    EXPECT_NE(GLErrorCheck::LastMessage(), "");
 }

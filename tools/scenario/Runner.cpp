@@ -10,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include <unistd.h>
+
 #include "app/FrameRateController.h"
 #include "game/Game.h"
 #include "app/GameRandom.h"
@@ -641,6 +643,22 @@ int Run::Execute() {
     options.onFrameEnd = [this] { FrameEnd(); };
     if (!realClock_) GameRandom::SetClock([this] { return kClockEpoch + scriptClock_.Now(); });
 
+    // A save folder of the run's own: a temporary Documents folder, removed afterwards.
+    std::filesystem::path documents;
+    std::string oldDocuments;
+    const char* had = std::getenv("XDG_DOCUMENTS_DIR");
+    if (had) oldDocuments = had;
+    if (script_.options.freshSaveFolder) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::cerr << script_.name << ": FAIL cannot make a save folder\n";
+            return 1;
+        }
+        documents = pattern;
+        setenv("XDG_DOCUMENTS_DIR", pattern.c_str(), 1);
+    }
+
     logLines.clear();
     echoLog = settings_.verbose;
     Log::SetObserver(ObserveLog);
@@ -651,6 +669,14 @@ int Run::Execute() {
     CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
+    if (!documents.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(documents, ignored);
+        if (had)
+            setenv("XDG_DOCUMENTS_DIR", oldDocuments.c_str(), 1);
+        else
+            unsetenv("XDG_DOCUMENTS_DIR");
+    }
 
     AfterGame(exitCode);
     std::printf("%s: %s after %ld frames (%.2f s of game time, %.2f s real%s), exit status %d, "
