@@ -1,11 +1,11 @@
 #include "graphics/GraphicsSystem.h"
 
 #include "app/Log.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GLFunctions.h"
 #include "graphics/Mesh.h"
 #include "graphics/Program.h"
 #include "graphics/Renderer.h"
-#include "graphics/Scene.h"
 #include "graphics/Shader.h"
 #include "graphics/Texture.h"
 #include "platform/PlatformWindow.h"
@@ -61,6 +61,9 @@ int CreateContext() {
     Log::Line("GL Renderer: ", GLText(GL_RENDERER));
     Log::Line("GL Version: ", GLText(GL_VERSION));
     Log::Line("GLSL Version: ", GLText(GL_SHADING_LANGUAGE_VERSION));
+#ifdef PENNYWICK_GL_CHECKS
+    GLErrorCheck::Enable();
+#endif
 
     // Vertical synchronisation where the driver offers it; -1 (no vsync, e.g. under a virtual
     // display) is normal and the frame-rate controller paces alone.
@@ -205,6 +208,7 @@ void EndFrame() {
     Renderer::CheckError("setTexture1");
     Renderer::setObjectMatrix(identity);
     Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
+    GLErrorCheck::EndFrame();
 }
 
 void Present() {
@@ -214,7 +218,6 @@ void Present() {
 }
 
 void Release() {
-    Scene::Release();
     DeleteAll(meshes);
     DeleteAll(vertexShaders);
     DeleteAll(fragmentShaders);
@@ -225,6 +228,7 @@ void Release() {
 }
 
 void DestroyContext() {
+    GLErrorCheck::Disable();
     platform::DestroyGLContext();
     gl::ResetFunctions();
     g_hasContext = false;

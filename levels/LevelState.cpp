@@ -4,14 +4,12 @@
 
 #include "app/GameStateManager.h"
 #include "app/Input.h"
-#include "graphics/GraphicsSystem.h"
-#include "graphics/Mesh.h"
-#include "graphics/Scene.h"
 #include "menus/Achievements.h"
 #include "menus/SaveSlots.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
@@ -23,8 +21,6 @@ namespace LevelState {
 
 namespace {
 
-bool catalogueRegistered = false;
-
 menus::StateFade fade;
 ChannelSlot* musicSlot = nullptr;
 
@@ -35,25 +31,14 @@ void StartMusic() {
 
 } // namespace
 
-void RegisterCatalogueOnce() {
-    if (catalogueRegistered) return;
-    catalogueRegistered = true;
-    AssetCatalogue::RegisterAll();
-}
-
-void EnsureDefaultMesh() {
-    if (!ObjectManager::defaultMesh) ObjectManager::defaultMesh = GraphicsSystem::getQuad();
-}
-
 void Load() {
-    RegisterCatalogueOnce();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {
     fade.Begin(menus::kFadeInFrom, menus::kFadeInTo);
     if (!musicSlot) StartMusic();
     Scene::Init();
-    EnsureDefaultMesh();
     const std::string background = "Background" + std::to_string(GameStateManager::current);
     ObjectManager::CreateObject(new GameObj(), OBJ_BACKGROUND, Vec2{0.0f, 0.0f}, 0,
                                 Vec2{1366.0f, 768.0f}, 0.0f,

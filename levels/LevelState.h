@@ -8,10 +8,4 @@ void Update();
 void Draw();
 void Free();
 void Unload();
-
-// Registers the whole asset catalogue into the load queues, once per run.
-void RegisterCatalogueOnce();
-// On the first state Init of the run the object manager's default mesh is taken from the
-// graphics system.
-void EnsureDefaultMesh();
 } // namespace LevelState

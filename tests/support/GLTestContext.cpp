@@ -1,8 +1,10 @@
 #include "support/GLTestContext.h"
 
 #include "app/Log.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Renderer.h"
+#include "objects/Scene.h"
 #include "platform/PlatformWindow.h"
 
 #include <cstdlib>
@@ -18,7 +20,14 @@ void Collect(const std::string& line) {
     g_creationLog.push_back(line);
 }
 
+// Every OpenGL error fails the test that caused it. The callback reports inside the GL call,
+// so the failure is the running test's.
+void FailOnGLError(const std::string& message) {
+    ADD_FAILURE() << "OpenGL error: " << message;
+}
+
 void Shutdown() {
+    Scene::Release();
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     platform::VideoQuit();
@@ -51,6 +60,7 @@ bool Acquire(std::string& why) {
         } else if (GraphicsSystem::CreateContext() != 0) {
             g_why = "no OpenGL 3.3 core context";
         } else {
+            FailTestsOnGLErrors();
             Renderer::Init(kWidth, kHeight);
             GraphicsSystem::Init();
             g_state = State::Ready;
@@ -62,7 +72,12 @@ bool Acquire(std::string& why) {
     return g_state == State::Ready;
 }
 
+void FailTestsOnGLErrors() {
+    GLErrorCheck::SetHandler(FailOnGLError);
+}
+
 void BeginFrame() {
+    GLErrorCheck::EndFrame(); // where no callback exists, errors are read here
     // Windowless tests in the same process may have left the caches out of step with GL.
     Renderer::blendMode = 3;
     Renderer::currentProgram = nullptr;

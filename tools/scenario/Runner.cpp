@@ -5,19 +5,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <numeric>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "app/FrameRateController.h"
-#include "game/Game.h"
 #include "app/GameRandom.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
+#include "app/SaveFolder.h"
 #include "app/Window.h"
+#include "game/Game.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
@@ -53,6 +57,19 @@ class ScriptClock : public FrameRateController::Clock {
     double extra_ = 0.0;
 };
 
+// A script's file path: absolute as written, otherwise inside the game's save folder.
+std::filesystem::path SaveFolderPath(const std::string& written) {
+    const std::filesystem::path path(written);
+    return path.is_absolute() ? path : std::filesystem::path(SaveFolder()) / path;
+}
+
+bool FileHolds(const std::filesystem::path& path, const std::string& needle) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str().find(needle) != std::string::npos;
+}
+
 struct PendingRelease {
     long frame;
     WindowMessage message;
@@ -79,6 +96,8 @@ class Run {
     void VirtualToPixel(double x, double y, int& px, int& py) const;
     bool LogHas(const std::string& text, bool exact) const;
     void PrintStats() const;
+    // Fails the run on an OpenGL error reported since the last look.
+    void CheckGLErrors();
 
     const Script& script_;
     RunSettings settings_;
@@ -101,6 +120,7 @@ class Run {
     std::vector<Game::FrameCost> costs_; // parallel to frameTimes_
     bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
+    size_t glErrorsSeen_ = 0;
 };
 
 std::vector<std::string> logLines;
@@ -175,6 +195,25 @@ bool Run::Check(const Command& cmd) {
         if (!LogHas(cmd.text, false)) return true;
         Fail(&cmd, "a log line contains \"" + cmd.text + "\"");
         return false;
+    case Op::ExpectFile:
+    case Op::ExpectNoFile:
+    case Op::ExpectFileContains: {
+        const std::filesystem::path path = SaveFolderPath(cmd.text);
+        std::error_code error;
+        const bool exists = std::filesystem::is_regular_file(path, error);
+        if (cmd.op == Op::ExpectNoFile) {
+            if (!exists) return true;
+            Fail(&cmd, "the file " + path.string() + " exists");
+            return false;
+        }
+        if (!exists) {
+            Fail(&cmd, "no file " + path.string());
+            return false;
+        }
+        if (cmd.op == Op::ExpectFile || FileHolds(path, cmd.needle)) return true;
+        Fail(&cmd, "the file " + path.string() + " does not contain \"" + cmd.needle + "\"");
+        return false;
+    }
     case Op::ExpectFrameTime:
         if (std::fabs(FrameRateController::frameTime - cmd.x) <= cmd.y) return true;
         Fail(&cmd, "expected frame time " + std::to_string(cmd.x) + ", found " +
@@ -429,7 +468,17 @@ void Run::FrameDrawn() {
     drawn_.clear();
 }
 
+void Run::CheckGLErrors() {
+    if (GLErrorCheck::Count() == glErrorsSeen_) return;
+    const size_t n = GLErrorCheck::Count() - glErrorsSeen_;
+    glErrorsSeen_ = GLErrorCheck::Count();
+    if (!failed_)
+        Fail(nullptr,
+             std::to_string(n) + " OpenGL error(s), the last: " + GLErrorCheck::LastMessage());
+}
+
 void Run::FrameEnd() {
+    CheckGLErrors();
     // The frames of the script itself, not those of the shutdown after the close.
     if (closedAt_ >= 0 || !statsOn_) return;
     frameTimes_.push_back(FrameRateController::frameTime);
@@ -453,6 +502,9 @@ void Run::AfterGame(int exitCode) {
         case Op::ExpectLog:
         case Op::ExpectLogContains:
         case Op::ExpectNoLog:
+        case Op::ExpectFile:
+        case Op::ExpectNoFile:
+        case Op::ExpectFileContains:
         case Op::ExpectFrameTime:
         case Op::Echo:
             Do(cmd);
@@ -580,8 +632,10 @@ int Run::Execute() {
     echoLog = settings_.verbose;
     Log::SetObserver(ObserveLog);
     const double started = platform::CounterSeconds();
+    glErrorsSeen_ = GLErrorCheck::Count();
     const int exitCode = Game::Run(options);
     const double seconds = platform::CounterSeconds() - started;
+    CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
     if (!documents.empty()) {
