@@ -12,8 +12,10 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
 #include "graphics/Scene.h"
+#include "hero/ArmyBattle.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
+#include "hero/HeroCombat.h"
 #include "hero/HeroHooks.h"
 #include "hero/Player.h"
 #include "hero/TurnClock.h"
@@ -583,6 +585,8 @@ void Free() {
     TurnClock::Reset();
     TurnResolution::Reset();
     CombatCamera::Reset();
+    HeroCombat::Reset();
+    ArmyBattle::Reset();
     Level::Reset();
 }
 
