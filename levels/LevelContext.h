@@ -20,7 +20,9 @@ extern Player* hero;      // the level's hero, or null
 extern Cursor* cursor;    // the level's cursor, or null
 
 // Levels 1 to 5 are the tutorials.
-inline bool IsTutorial() { return levelId >= 1 && levelId <= 5; }
+inline bool IsTutorial() {
+    return levelId >= 1 && levelId <= 5;
+}
 
 void Reset();
 
