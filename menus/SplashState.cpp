@@ -2,19 +2,21 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/GameStateManager.h"
 #include "app/Log.h"
 #include "graphics/Scene.h"
 #include "levels/LevelState.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
+#include "platform/Timer.h"
 #include "resources/AssetCatalogue.h"
+#include "resources/QueueLoader.h"
 #include "resources/ResourceManager.h"
-#include "resources/SoundSystem.h"
 
 namespace SplashState {
 
@@ -44,6 +46,9 @@ GameObj* incomingPicture = nullptr;
 int32_t shownPercentage = -1;
 // Pictures whose file has been tried once; a missing file is not read again every frame.
 std::set<std::string> triedPictures;
+// The loading screen's walk through the queues, and the clock its time budget runs on.
+QueueLoader loader;
+QueueLoader::Clock loadClock;
 
 void LoadPictureOnce(const char* file, const char* key) {
     if (ResourceManager::GetTexture(key) || triedPictures.count(key)) return;
@@ -77,22 +82,20 @@ void ShowPercentage(int32_t percent) {
     progressText->text.push_back('%');
 }
 
-void LoadOneAsset() {
-    if (texturesLoaded < ResourceManager::textureQueue.size()) {
-        const ResourceManager::QueuedTexture& t = ResourceManager::textureQueue[texturesLoaded++];
-        ResourceManager::LoadTexture(t.file, t.key, false);
-    } else if (animationsLoaded < ResourceManager::animationQueue.size()) {
-        const std::string& name = ResourceManager::animationQueue[animationsLoaded++];
-        ResourceManager::LoadAnimation(name.c_str(), false);
-    } else if (soundsLoaded < SoundSystem::soundQueue.size()) {
-        const SoundSystem::QueuedSound& s = SoundSystem::soundQueue[soundsLoaded++];
-        SoundSystem::LoadSound(s.file, s.key, false);
-    } else {
-        loadingDone = true;
-        transitioning = true;
-        transitionTime = 0.0f;
-        Log::Line("Loading frames: ", loadingFrames);
-    }
+// Loads as many queued assets as fit in this frame's budget; the frame after the last one
+// starts the final fade.
+void LoadAssets() {
+    const std::size_t loaded =
+        loadClock ? loader.LoadWithin(kLoadBudgetSeconds, loadClock)
+                  : loader.LoadWithin(kLoadBudgetSeconds, platform::CounterSeconds);
+    texturesLoaded = static_cast<uint32_t>(loader.texturesDone);
+    animationsLoaded = static_cast<uint32_t>(loader.animationsDone);
+    soundsLoaded = static_cast<uint32_t>(loader.soundsDone);
+    if (loaded > 0) return;
+    loadingDone = true;
+    transitioning = true;
+    transitionTime = 0.0f;
+    Log::Line("Loading frames: ", loadingFrames);
 }
 
 } // namespace
@@ -101,8 +104,13 @@ int32_t ShownPercentage() {
     return shownPercentage;
 }
 
+void SetLoadClock(std::function<double()> clock) {
+    loadClock = std::move(clock);
+}
+
 void Load() {
     texturesLoaded = animationsLoaded = soundsLoaded = 0;
+    loader = QueueLoader();
     loadingFrames = 0;
     transitioning = false;
     loadingDone = false;
@@ -137,7 +145,7 @@ void Init() {
 }
 
 void Update() {
-    const float dt = menus::FrameDt();
+    const float dt = static_cast<float>(FrameRateController::frameTime);
     if (!transitioning) splashTime += dt;
 
     if (Visible(firstPicture)) {
@@ -171,10 +179,8 @@ void Update() {
     if (Visible(loadScreen) && !transitioning) {
         ++loadingFrames;
         if (progressText) progressText->visible = true;
-        const size_t total = ResourceManager::textureQueue.size() +
-                             ResourceManager::animationQueue.size() +
-                             SoundSystem::soundQueue.size();
-        const size_t loaded = texturesLoaded + animationsLoaded + soundsLoaded;
+        const size_t total = loader.Total();
+        const size_t loaded = loader.Loaded();
         int32_t percent = 0;
         if (loaded > 0 && total > 0)
             percent = static_cast<int32_t>(static_cast<float>(loaded) / static_cast<float>(total) *
@@ -184,14 +190,14 @@ void Update() {
             loadingCoin->visible = true;
             loadingCoin->transform.angle -= dt * 30.0f;
         }
-        LoadOneAsset();
+        LoadAssets();
     }
 }
 
 void Draw() {
     Scene::Draw();
     if (!transitioning) return;
-    transitionTime += menus::FrameDt();
+    transitionTime += static_cast<float>(FrameRateController::frameTime);
     Scene::ScreenFade(fadeFrom, fadeTo, transitionTime);
     if (transitionTime < 1.0f) return;
     transitionTime = 0.0f;

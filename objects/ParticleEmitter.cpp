@@ -59,6 +59,7 @@ uint32_t ColourBetween(uint32_t a, uint32_t b) {
 ParticleEmitter::ParticleEmitter() : pool(kInitialPoolSize) {
     liveParticles.reserve(pool.size());
     deadParticles.reserve(pool.size());
+    freeSlots.Reset(pool.size());
 }
 
 ParticleEmitter::ParticleEmitter(const std::string& path) : ParticleEmitter() {
@@ -177,6 +178,15 @@ void ParticleEmitter::GrowPool(size_t n) {
         liveParticles.push_back(&pool[i]);
     for (size_t i : dead)
         deadParticles.push_back(&pool[i]);
+    RebuildFreeSlots();
+}
+
+void ParticleEmitter::RebuildFreeSlots() {
+    freeSlots.Reset(pool.size());
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (pool[i].alive) freeSlots.Take(i);
+    for (const Particle* p : liveParticles)
+        freeSlots.Take(static_cast<size_t>(p - pool.data()));
 }
 
 void ParticleEmitter::Init() {
@@ -193,14 +203,11 @@ void ParticleEmitter::Init() {
 }
 
 Particle* ParticleEmitter::Spawn() {
-    Particle* p = nullptr;
-    for (Particle& candidate : pool) {
-        if (!candidate.alive) {
-            p = &candidate;
-            break;
-        }
-    }
-    if (p == nullptr) return nullptr;
+    // A pool resized from outside (rather than through GrowPool) is picked up here.
+    if (freeSlots.Size() != pool.size()) RebuildFreeSlots();
+    const size_t slot = freeSlots.TakeLowest();
+    if (slot == FreeSlots::kNone) return nullptr;
+    Particle* p = &pool[slot];
 
     p->lifetime = RandomBetween(lifetimeMin, lifetimeMax);
     p->startSpeed = RandomBetween(velocityStartMin, velocityStartMax);
@@ -266,8 +273,13 @@ void ParticleEmitter::KillParticle(Particle* p) {
 void ParticleEmitter::PurgeDead() {
     // A particle can also die without being queued (its owner stepped it to the end of its
     // life), so the pass looks at every particle; it keeps the spawn order of the rest.
+    const Particle* base = pool.data();
     liveParticles.erase(std::remove_if(liveParticles.begin(), liveParticles.end(),
-                                       [](const Particle* p) { return !p->alive; }),
+                                       [this, base](const Particle* p) {
+                                           if (p->alive) return false;
+                                           freeSlots.Free(static_cast<size_t>(p - base));
+                                           return true;
+                                       }),
                         liveParticles.end());
     deadParticles.clear();
 }

@@ -3,6 +3,7 @@
 // randomised properties read from a small text file, moves and fades them, draws them as
 // quads and destroys itself once it has emitted its count and all its particles are gone.
 // No particle is allocated while an effect runs: the pool is sized once in Init.
+#include "objects/FreeSlots.h"
 #include "objects/GameObj.h"
 #include "objects/Particle.h"
 
@@ -85,6 +86,14 @@ class ParticleEmitter : public GameObj {
     // Makes the direction of a spawned particle point away from the emitter's origin.
     void DirectionFromSpawnPosition(Particle* p) const;
     void GrowPool(size_t n);
+
+  private:
+    // Marks free every slot that is neither alive nor listed; called whenever the pool's size
+    // changes.
+    void RebuildFreeSlots();
+
+    // The pool's slots that Spawn may hand out: not alive and no longer listed.
+    FreeSlots freeSlots;
 };
 
 // A file range drawn with the effect random draw: a when a equals b; whole steps above a for

@@ -16,10 +16,20 @@ bool QueueLoader::LoadNext() {
     }
     if (soundsDone < SoundSystem::soundQueue.size()) {
         const SoundSystem::QueuedSound& entry = SoundSystem::soundQueue[soundsDone++];
-        SoundSystem::LoadSound(entry.file, entry.key, false);
+        SoundSystem::LoadSound(entry.file, entry.key, false, entry.kind);
         return true;
     }
     return false;
+}
+
+std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock) {
+    const double start = clock();
+    std::size_t loaded = 0;
+    while (LoadNext()) {
+        ++loaded;
+        if (clock() - start >= budget) break;
+    }
+    return loaded;
 }
 
 std::size_t QueueLoader::Total() const {

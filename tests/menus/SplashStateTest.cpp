@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
@@ -13,13 +14,18 @@
 #include "resources/SoundSystem.h"
 
 // The splash sequence driven frame by frame without a window: no texture ever loads (the
-// loader counts the attempts), so the timing is what is checked.
+// loader counts the attempts, and each attempt takes 3 ms on the loading screen's clock), so
+// the timing is what is checked.
 namespace {
 
 std::map<std::string, int> loadAttempts;
+std::vector<std::string> attemptOrder;
+long loadClockMs = 0;
 
 Texture* CountingLoader(const std::string& path, const char*) {
     ++loadAttempts[path];
+    attemptOrder.push_back(path);
+    loadClockMs += 3;
     return nullptr;
 }
 void NoRelease(Texture*) {}
@@ -28,6 +34,9 @@ class SplashStateTest : public ::testing::Test {
   protected:
     void SetUp() override {
         loadAttempts.clear();
+        attemptOrder.clear();
+        loadClockMs = 0;
+        SplashState::SetLoadClock([] { return static_cast<double>(loadClockMs) / 1000.0; });
         ResourceManager::Reset();
         ResourceManager::SetTextureBackend(CountingLoader, NoRelease);
         SoundSystem::Reset();
@@ -48,6 +57,7 @@ class SplashStateTest : public ::testing::Test {
         SplashState::Unload();
         ResourceManager::Reset();
         ResourceManager::UseDefaultTextureBackend();
+        SplashState::SetLoadClock(nullptr);
         GameStateManager::current = GameStateManager::next = 0;
     }
     void Frame() {
@@ -98,22 +108,32 @@ TEST_F(SplashStateTest, PicturesFadesAndLoadingRunOnTheirClock) {
     EXPECT_EQ(Attempts("Pennywick.jpg"), 1);
     EXPECT_EQ(Attempts("LoadScreen.jpg"), 1);
 
-    // One asset per frame; the percentage shown is the count before that frame's load.
+    // As many assets per frame as fit in 8 ms (three of 3 ms each, the third crossing the
+    // budget); the percentage shown is the count before that frame's loads.
     std::vector<int> shown;
+    std::vector<uint32_t> loadedAfter;
     while (!SplashState::loadingDone && shown.size() < 1000) {
         Frame();
         shown.push_back(SplashState::ShownPercentage());
+        loadedAfter.push_back(SplashState::texturesLoaded);
     }
-    ASSERT_EQ(shown.size(), 201u);
+    ASSERT_EQ(shown.size(), 68u); // 67 frames load (the last one two assets), one ends
+    EXPECT_EQ(SplashState::loadingFrames, 68u);
     EXPECT_EQ(SplashState::texturesLoaded, 200u);
+    EXPECT_EQ(loadedAfter[0], 3u);
+    EXPECT_EQ(loadedAfter[66], 200u);
     EXPECT_EQ(shown.front(), 0);
-    EXPECT_EQ(shown[199], 99); // the last frame that loads
-    EXPECT_EQ(shown[200], 100);
+    EXPECT_EQ(shown[1], 1);   // 3 of 200, truncated
+    EXPECT_EQ(shown[66], 99); // the last frame that loads: 198 of 200
+    EXPECT_EQ(shown[67], 100);
     EXPECT_EQ(SplashState::progressText->GetText(), "100%");
-    int queuedAttempts = 0;
-    for (const auto& entry : loadAttempts)
-        if (entry.first.find("missing_") != std::string::npos) queuedAttempts += entry.second;
-    EXPECT_EQ(queuedAttempts, 200);
+    // Each queued file is tried once, in queue order.
+    std::vector<std::string> queued;
+    for (const std::string& path : attemptOrder)
+        if (path.find("missing_") != std::string::npos) queued.push_back(path);
+    ASSERT_EQ(queued.size(), 200u);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(queued[i].find("missing_" + std::to_string(i) + ".png"), std::string::npos);
 
     // The final fade: one second to black, then the main menu; the text stays at 100 %.
     int fadeFrames = 0;
