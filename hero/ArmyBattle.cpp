@@ -161,6 +161,7 @@ void ChooseBlow() {
     Side& target = sides[1 - side];
     if (!HasStrikes(striker)) {
         attackerSideNext = !attackerSideNext;
+        if (!HasStrikes(target)) battleStep = 1; // nobody can strike: the round is over
         return;
     }
     int kinds[3];

@@ -107,7 +107,8 @@ void UpdateShake(float dt) {
     if (shakeTimer >= shakeDuration) {
         worldCamera->transform.x = shakeOrigin.x;
         worldCamera->transform.y = shakeOrigin.y;
-        mode = CameraMode::Free;
+        // A fight announced during the shake still gets its intro.
+        mode = fightingArmy ? CameraMode::Intro : CameraMode::Free;
         shakeTimer = kShakeIdle;
     }
 }

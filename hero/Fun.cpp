@@ -7,6 +7,7 @@
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
 #include "app/GameStateManager.h"
+#include "app/Log.h"
 #include "forces/Cursor.h"
 #include "hero/HeroHooks.h"
 #include "hero/Player.h"
@@ -172,6 +173,7 @@ Fun* Fun::Find() {
 }
 
 void Fun::EndLevel() {
+    Log::Line("Hero reached the exit of level: ", Level::levelId);
     AddFun(levelEndFun);
     if (HeroHooks::saveForNextLevel) HeroHooks::saveForNextLevel();
     if (HeroHooks::saveAchievements) HeroHooks::saveAchievements();

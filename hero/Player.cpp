@@ -5,6 +5,7 @@
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "hero/Fun.h"
@@ -294,6 +295,7 @@ bool Player::TryLevelUp() {
 }
 
 void Player::Die(Army* army, Room* room) {
+    Log::Line("Hero died in room: ", currentRoom);
     Fun* fun = Fun::Find();
     if (fun && (trapped != 0 || healing)) fun->Raise(FunEvent::Injustice);
     if (fun) fun->Raise(FunEvent::Die);
@@ -317,6 +319,7 @@ void Player::Die(Army* army, Room* room) {
         goesOn = fun && fun->WantsToContinue();
     }
     if (!goesOn) {
+        Log::Write("Hero will not go on");
         continueDelay = -1;
         Level::gameOver = true;
         return;
@@ -411,6 +414,7 @@ void Player::UpdateCoins() {
                                         -2, {1.0f, 1.0f}, 0.0f,
                                         ResourceManager::GetTexture("GoldParticle"));
             if (cursor) cursor->earnedCoins += 1;
+            Log::Line("Coin inserted: ", cursor ? cursor->earnedCoins : 0);
             ObjectManager::DestroyObject(coin);
             coin = nullptr;
         }

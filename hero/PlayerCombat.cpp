@@ -2,6 +2,7 @@
 // and what its end does to him, the army and the turn.
 #include <cstdlib>
 
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
@@ -29,6 +30,7 @@ void Player::CombatStep() {
         turnsSinceCombat = -1;
     }
     if (!combatStarted) {
+        Log::Line("Hero fights in room: ", army->node);
         combatStarted = true;
         HeroCombat::combatState = HeroCombat::Setup;
     }
@@ -43,6 +45,7 @@ void Player::CombatStep() {
     TurnClock::busy -= 1;
     combatStarted = false;
     turnsSinceCombat = 0;
+    Log::Line("Hero fight over, health: ", health);
     const int32_t gained = std::abs(Exp - expBefore);
     if (gained != 0) FloatText("+" + std::to_string(gained), expText, 0xFF5555FF, 2.0f);
     if (health == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameRandom.h"
+#include "app/Log.h"
 #include "forces/Minion.h"
 #include "graphics/Scene.h"
 #include "hero/Fun.h"
@@ -233,6 +234,10 @@ void Player::Decide() {
         return;
     }
     DecideMove();
+    if (walkState == HeroWalkState::ToExitDoor)
+        Log::Line("Hero heads for room: ", nextRoom);
+    else
+        Log::Line("Hero stays in room: ", currentRoom);
     recentRooms[2] = recentRooms[1];
     recentRooms[1] = recentRooms[0];
     recentRooms[0] = currentRoom;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/FrameRateController.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Minion.h"
 #include "hero/ArmyBattle.h"
@@ -253,10 +254,12 @@ void Arrive() {
         Room* room = FindRoom(hero->nextRoom);
         if (!room || Walk(hero, Player::StandingPoint(room))) {
             hero->walkState = HeroWalkState::Idle;
-            if (room)
+            if (room) {
                 hero->currentRoom = hero->nextRoom;
-            else
+                Log::Line("Hero reached room: ", hero->currentRoom);
+            } else {
                 hero->nextRoom = hero->currentRoom;
+            }
         }
     }
     Minion* minion = TheMinion();

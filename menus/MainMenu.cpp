@@ -39,6 +39,9 @@ constexpr const char* kDamagedText = "DAMAGED";
 constexpr float kPictureX = 75.0f, kPictureTop = 300.0f, kPictureSpacing = 98.0f * 1.1f;
 constexpr float kAverageWholeX = -364.0f;
 constexpr int32_t kKeyBackspace = 0x08;
+// The high-score rows' place on the chart (rows from y 50 down by 28, ten of them).
+constexpr Vec2 kBackingOffset{0.0f, -7.0f};
+constexpr Vec2 kBackingSize{292.0f, 278.0f};
 constexpr int32_t kKeyY = 'Y', kKeyN = 'N';
 
 // The five main buttons in screen order, top to bottom: the keyboard walks them.
@@ -279,11 +282,11 @@ void MainMenuScreen::RefreshSlot(SaveSlot& slot, int index) {
     }
     const float x = slot.homeX;
     if (slot.damaged) {
-        // One word across the card in place of the name, level and coins; the slot can only be
-        // deleted.
+        // One word on the name's line, and no level or coins: the slot can only be deleted.
         slot.playerName.clear();
         const float width = 18.0f * 0.85f * 7.0f;
-        AddSlotText(slot, index, x - width / 2.0f + 9.0f, -78.0f, kDamagedText, kDamagedTextColour);
+        AddSlotText(slot, index, x - width / 2.0f + 9.0f, kCardHeight / 4 - 15.0f, kDamagedText,
+                    kDamagedTextColour);
         return;
     }
     if (slot.playerName.empty()) return;
@@ -736,6 +739,12 @@ void MainMenuScreen::HandleMenuButton(int32_t type) {
     if ((pointed && Clicked()) || (keyLit && Pressed(Input::KEY_ENTER))) ClickButton(type, button);
 }
 
+void MainMenuScreen::FollowChart() {
+    if (!highScoreBacking || !highScoreChart) return;
+    highScoreBacking->transform.x = highScoreChart->transform.x + kBackingOffset.x;
+    highScoreBacking->transform.y = highScoreChart->transform.y + kBackingOffset.y;
+}
+
 void MainMenuScreen::StepMenuSlides() {
     const float dt = static_cast<float>(FrameRateController::frameTime);
     staggerTime += dt;
@@ -849,6 +858,14 @@ MainMenuScreen::MainMenuScreen(std::vector<std::string> keys) : achievementKeys(
     highScoreChart =
         Make(OBJ_HUD_SPRITE, Vec2{-390.0f, -68.0f}, 27, Vec2{300.0f, 300.0f}, "Highscores_chart");
     highScoreSlide = SlideBy(highScoreChart, 0.0f, -500.0f);
+    // The rows are drawn beneath the chart's picture: a dark backing under them keeps the
+    // brick wall from showing through.
+    highScoreBacking = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 21, kBackingSize, "black");
+    if (highScoreBacking) {
+        highScoreBacking->tinted = true;
+        highScoreBacking->color = 0xFF120E0C;
+    }
+    FollowChart();
     menuPointer = Make(OBJ_CURSOR, Vec2{0.0f, 0.0f}, 1000, Vec2{60.0f, 60.0f}, nullptr, "cursor");
     if (menuPointer) {
         menuPointer->color = 0xFF000000;
@@ -891,6 +908,7 @@ void MainMenuScreen::Update() {
     Input::clipCursor = false;
     exitDialog.Update();
     if (!(fade.fading && fade.time <= 1.0f)) StepMenuSlides();
+    FollowChart();
 
     const bool pageForward = Forward(slotPanelSlide);
     for (Tween* t : slotSlides)

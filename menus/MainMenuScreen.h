@@ -100,6 +100,7 @@ class MainMenuScreen {
     GameObj* achievementsPage = nullptr;
     SpriteText* statisticsTexts[5] = {}; // total, games, best, average whole, thousandths
     GameObj* highScoreChart = nullptr;
+    GameObj* highScoreBacking = nullptr; // opaque, under the rows; follows the chart
     GameObj* menuPointer = nullptr;
     GameObj* pageOverlay = nullptr;
     GameObj* achievementsOverlay = nullptr;
@@ -144,6 +145,7 @@ class MainMenuScreen {
     void HandleMenuButton(int32_t type);
     // Advances the menu's slides.
     void StepMenuSlides();
+    void FollowChart();
     void StepMusic();
 
     std::map<SpriteText*, Tween*> slotTextSlides;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/GameStateManager.h"
+#include "app/Input.h"
 #include "app/Log.h"
 #include "graphics/Scene.h"
 #include "levels/LevelState.h"
@@ -98,6 +99,38 @@ void LoadAssets() {
     Log::Line("Loading frames: ", loadingFrames);
 }
 
+bool SkipAsked() {
+    return Input::IsTriggered(Input::KEY_ESCAPE) || Input::IsTriggered(Input::KEY_ENTER) ||
+           Input::IsTriggered(Input::KEY_SPACE) || Input::IsMouseTriggered(Input::MOUSE_LEFT) ||
+           Input::IsMouseTriggered(Input::MOUSE_RIGHT);
+}
+
+// Cuts the pictures short: the screen fades to the loading screen from wherever it is. A fade
+// out already running goes on to the loading screen instead; a fade in turns into a fade out
+// from the veil's present shade. splashTime stands still during a fade, so no picture's own
+// time runs out on the way.
+void SkipPictures() {
+    if (!loadScreen || Visible(loadScreen) || incomingPicture == loadScreen) return;
+    LoadPictureOnce("LoadScreen.jpg", "LoadScreen");
+    LoadPictureOnce("Coin.png", "Coin");
+    if (loadingCoin) loadingCoin->texture = ResourceManager::GetTexture("Coin");
+    loadScreen->texture = ResourceManager::GetTexture("LoadScreen");
+    GameObj* shown = Visible(titlePicture)    ? titlePicture
+                     : Visible(secondPicture) ? secondPicture
+                                              : firstPicture;
+    if (!transitioning) {
+        StartTransition(shown, loadScreen);
+    } else if (fadeFrom == kFadeOutFrom) {
+        incomingPicture = loadScreen;
+    } else {
+        outgoingPicture = shown;
+        incomingPicture = loadScreen;
+        fadeFrom = kFadeOutFrom;
+        fadeTo = kFadeOutTo;
+        transitionTime = 1.0f - transitionTime;
+    }
+}
+
 } // namespace
 
 int32_t ShownPercentage() {
@@ -146,6 +179,7 @@ void Init() {
 
 void Update() {
     const float dt = static_cast<float>(FrameRateController::frameTime);
+    if (SkipAsked()) SkipPictures();
     if (!transitioning) splashTime += dt;
 
     if (Visible(firstPicture)) {

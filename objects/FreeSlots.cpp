@@ -13,14 +13,15 @@ int LowestBit(uint64_t word) {
 void FreeSlots::Reset(size_t n) {
     size_ = n;
     levels_.clear();
+    // Every slot free: each level is all ones, up to the number of words below it.
     size_t count = n;
     do {
         const size_t words = (count + kBits - 1) / kBits;
-        levels_.emplace_back(words, 0);
+        std::vector<uint64_t> level(words, ~uint64_t{0});
+        if (count % kBits != 0) level.back() = (uint64_t{1} << (count % kBits)) - 1;
+        levels_.push_back(std::move(level));
         count = words;
     } while (count > 1);
-    for (size_t i = 0; i < n; ++i)
-        Set(i);
 }
 
 void FreeSlots::Set(size_t i) {

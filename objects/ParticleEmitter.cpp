@@ -17,10 +17,6 @@
 
 namespace {
 
-// Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask for
-// gigabytes of particles.
-constexpr double kMaxPoolSize = 65536.0;
-
 void ReadColourPair(std::istream& in, uint32_t& a, uint32_t& b) {
     a = EmitterFile::ReadHex(in);
     EmitterFile::Skip(in);
@@ -189,15 +185,20 @@ void ParticleEmitter::RebuildFreeSlots() {
         freeSlots.Take(static_cast<size_t>(p - pool.data()));
 }
 
-void ParticleEmitter::Init() {
-    color = 0xFFFFFFFF;
-    emitted = 0;
-    emitTimer = 0.0f;
+size_t ParticleEmitter::ExpectedPoolSize() const {
     const double expected =
         (static_cast<double>(lifetimeMax) * 0.8 + static_cast<double>(lifetimeMin) * 0.2) *
         static_cast<double>(emitRate);
     const double n = std::trunc(expected);
-    if (n > 0.0) GrowPool(static_cast<size_t>(std::min(n, kMaxPoolSize)));
+    if (!(n > 0.0)) return 0;
+    return static_cast<size_t>(std::min(n, static_cast<double>(kMaxPoolSize)));
+}
+
+void ParticleEmitter::Init() {
+    color = 0xFFFFFFFF;
+    emitted = 0;
+    emitTimer = 0.0f;
+    GrowPool(ExpectedPoolSize());
     emitting = true;
     emitInterval = emitRate > 0 ? 1.0f / static_cast<float>(emitRate) : INFINITY;
 }
@@ -292,12 +293,19 @@ void ParticleEmitter::Update() {
     if (emitting) {
         emitTimer += dt;
         if ((infinite || emitted < toEmit) && emitTimer >= emitInterval) {
+            uint32_t spawned = 0;
             do {
                 emitTimer -= emitInterval;
                 Particle* p = Spawn();
                 if (p == nullptr) break;
                 p->Activate();
                 ++emitted;
+                if (++spawned == kMaxSpawnsPerFrame) {
+                    // A rate no effect needs: the frame's share is spent and the rest of
+                    // its time is dropped rather than saved up without end.
+                    emitTimer = 0.0f;
+                    break;
+                }
             } while (emitTimer >= emitInterval);
         }
     }

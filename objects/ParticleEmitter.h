@@ -51,6 +51,12 @@ class ParticleEmitter : public GameObj {
     std::vector<Particle*> deadParticles;
 
     static constexpr uint32_t kInitialPoolSize = 100;
+    // Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask
+    // for gigabytes of particles.
+    static constexpr size_t kMaxPoolSize = 65536;
+    // Most particles one update spawns, so that one frame's spawning stays within a frame's
+    // time whatever the rate. Effects spawn at most a few hundred a frame.
+    static constexpr uint32_t kMaxSpawnsPerFrame = 4096;
 
     ParticleEmitter();
     // Reads the file with the base (".Emitter") reader, whatever the object's class.
@@ -58,6 +64,9 @@ class ParticleEmitter : public GameObj {
     ~ParticleEmitter() override;
 
     void Init() override;
+    // The pool size Init gives the settings read: the particles alive at once at the rate,
+    // with a lifetime weighted 0.8 towards the maximum, capped at kMaxPoolSize.
+    size_t ExpectedPoolSize() const;
     void Update() override;
     void Draw(Camera* camera) override;
 

@@ -2,6 +2,7 @@
 // virtual display), checked by reading pixels back.
 #include "app/Log.h"
 #include "graphics/Camera.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
@@ -320,4 +321,26 @@ TEST(Render, TexturesHoldNoMipmapChainAndDrawAsIfTheyHadOne) {
     const Pixel quarter = At(683 - 400, 384);
     EXPECT_GT(quarter.r + quarter.g + quarter.b, 60);
     delete texture;
+}
+
+namespace {
+int g_glErrors = 0;
+void CountGLError(const std::string&) {
+    ++g_glErrors;
+}
+} // namespace
+
+TEST(Render, OpenGLErrorsAreCaughtWhereTheyHappen) {
+    PENNYWICK_REQUIRE_GL();
+    if (GLErrorCheck::Current() == GLErrorCheck::Mode::Off) GTEST_SKIP() << "unchecked build";
+    GLErrorCheck::SetHandler(CountGLError);
+    g_glErrors = 0;
+    const size_t before = GLErrorCheck::Count();
+    gl::BindTexture(GL_TEXTURE_2D, 987654); // never made: an error in a core context
+    GLErrorCheck::EndFrame();
+    const int seen = g_glErrors;
+    GLTestContext::FailTestsOnGLErrors();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(GLErrorCheck::Count(), before + 1);
+    EXPECT_NE(GLErrorCheck::LastMessage(), "");
 }

@@ -70,6 +70,9 @@ TEST_F(ExplorationTest, AKeyOpensTheLockedDoorOfHisRoomAndHeIsGladToSeeIt) {
     Link(1, 2, 8);
     Fun* fun = MakeFun();
     Minion* minion = MakeMinion(0);
+    minion->obstacles.clear(); // only the door of this dungeon
+    minion->obstacles.resize(1);
+    minion->obstacleCount = 1;
     minion->RegisterObstacle(8, 1, 1, 2, nullptr);
     Player* hero = MakeHero();
     ASSERT_EQ(hero->knownDoors.size(), 1u);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,8 +155,50 @@ class HeroFixture : public ::testing::Test {
             if (Level::hero && Level::hero->continueCountdown > 0.0f && !Level::IsTutorial())
                 Level::hero->ContinueCountdownStep();
             if (!Level::gameOver) ObjectManager::UpdateObjects();
-            Input::Update();
+            ++FrameRateController::frameCount;
+            // A click or key press lasts one frame.
+            for (uint8_t& k : Input::keys)
+                if (k == 2) k = 0;
+            if (Input::mouseButtons[0] == 2) Input::mouseButtons[0] = 0;
+            Input::wheel = 0;
+            Input::mouseDX = Input::mouseDY = 0.0f;
         }
+    }
+    // A left click at a point of the virtual screen in the next frame.
+    static void ClickAt(float x, float y) {
+        Input::mouseX = x;
+        Input::mouseY = y;
+        Input::mouseButtons[0] = 2;
+    }
+    // The hero fights the army in his room from the next frame on (no intro).
+    void StartFight(Player* hero, Army* army) {
+        hero->walkState = HeroWalkState::Idle;
+        hero->currentRoom = army->node;
+        TurnResolution::step = ResolutionStep::Arrive;
+        TurnClock::turnPhase = TurnPhase::HeroCombat;
+        TurnClock::busy = 1;
+        hero->fightingArmy = army;
+        hero->mayFight = true;
+    }
+    // Runs the fight to its end, clicking the kinds `pick` names whenever he may strike;
+    // the frames it took, or -1 when it did not end within the limit.
+    template <class Pick> int Fight(Pick pick, int limit = 60 * 120) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (TurnClock::turnPhase != TurnPhase::HeroCombat || Level::gameOver) return frame;
+            if (HeroCombat::combatState == HeroCombat::Running &&
+                HeroCombat::combatStep == HeroCombat::ChooseDefender && !HeroCombat::defender) {
+                GameObj* icon = HeroCombat::icons[HeroCombat::IconGoblin + pick()];
+                ClickAt(icon->transform.x, icon->transform.y);
+            }
+            Frames(1);
+        }
+        return -1;
+    }
+    // Whether the object is still alive in the object list (it may already be deleted).
+    static bool Exists(const GameObj* o) {
+        for (const GameObj* x : ObjectManager::objects)
+            if (x == o) return x->alive;
+        return false;
     }
     static std::vector<std::string> Said(const Fun* f) { return f->phrases; }
     static bool SaidPrefix(const Fun* f, const std::string& prefix) {

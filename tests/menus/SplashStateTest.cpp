@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
+#include "app/Input.h"
 #include "menus/SplashState.h"
+#include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
@@ -152,4 +156,60 @@ TEST_F(SplashStateTest, NothingQueuedShowsZeroAndLeaves) {
         Frame();
     EXPECT_EQ(SplashState::ShownPercentage(), 0);
     EXPECT_EQ(SplashState::loadingFrames, 1u);
+}
+
+// Escape, Enter, Space or a click cut the pictures short at any point: the screen fades to the
+// loading screen (from the veil's present shade when a fade is running), which still loads
+// every queued asset. On the loading screen they change nothing.
+TEST_F(SplashStateTest, KeysOrAClickSkipThePicturesButNotTheLoading) {
+    struct Case {
+        int frame; // when the skip comes
+        int key;   // 0: a left click
+        const char* when;
+    };
+    const Case cases[] = {
+        {10, Input::KEY_ESCAPE, "on the first picture"},
+        {200, Input::KEY_ENTER, "fading out of the first picture"},
+        {260, Input::KEY_SPACE, "fading in the second picture"},
+        {650, 0, "on the title picture"},
+        {800, Input::KEY_ESCAPE, "fading to the loading screen"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        frames = 0;
+        float veil = 0.0f; // the black veil's opacity after the last frame
+        while (!(SplashState::loadScreen->visible && !SplashState::transitioning) &&
+               frames < 2000) {
+            if (frames == c.frame) {
+                if (c.key)
+                    Input::keys[c.key] = 2;
+                else
+                    Input::mouseButtons[Input::MOUSE_LEFT] = 2;
+            }
+            Frame();
+            Input::keys[c.key] = 0;
+            Input::mouseButtons[Input::MOUSE_LEFT] = 0;
+            // The veil never jumps: the screen goes to black and back smoothly.
+            const float t = SplashState::transitionTime;
+            const float now = !SplashState::transitioning                    ? 0.0f
+                              : SplashState::fadeFrom == menus::kFadeOutFrom ? t
+                                                                             : 1.0f - t;
+            EXPECT_LE(std::fabs(now - veil), 1.0f / 60.0f + 0.002f)
+                << c.when << ", frame " << frames;
+            veil = now;
+        }
+        EXPECT_LE(frames, std::max(c.frame + 121, 900)) << c.when;
+        EXPECT_GE(frames, c.frame + 20) << c.when;
+        EXPECT_FALSE(SplashState::firstPicture->visible) << c.when;
+        EXPECT_FALSE(SplashState::titlePicture->visible) << c.when;
+        const int loadingStart = frames;
+        Input::keys[Input::KEY_SPACE] = 2; // on the loading screen: nothing changes
+        while (!SplashState::loadingDone && frames < 3000)
+            Frame();
+        Input::keys[Input::KEY_SPACE] = 0;
+        // The whole queue still loads, as fast as without a skip (three assets a frame here).
+        EXPECT_EQ(frames - loadingStart, 68) << c.when;
+        EXPECT_EQ(SplashState::texturesLoaded, 200u) << c.when;
+    }
 }

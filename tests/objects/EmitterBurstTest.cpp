@@ -1,7 +1,7 @@
-// An emitter file can ask for any rate: one with an absurd rate fills its whole (capped) pool
-// in a single frame, and again every time its particles die together. Such a frame must cost
-// time in proportion to the particles it spawns. The figures are printed, not checked: time
-// depends on the machine and the sanitizers.
+// An emitter file can ask for any rate. One with an absurd rate spawns a bounded number of
+// particles a frame until its (capped) pool is full, and again as its particles die; such a
+// frame must cost time in proportion to the particles it spawns, not to the pool squared. The
+// figures are printed, not checked: time depends on the machine and the sanitizers.
 #include "ObjectsTestSupport.h"
 
 #include "objects/ParticleEmitter.h"
@@ -24,13 +24,12 @@ double MillisecondsOf(ParticleEmitter* e) {
     return spent.count();
 }
 
-TEST_F(EmitterBurstTest, AbsurdRateFillsThePoolInOneFrameAndRefillsItAfterEachDeath) {
+TEST_F(EmitterBurstTest, AbsurdRateSpawnsABoundedShareEachFrameUntilThePoolIsFull) {
     auto* e = new ParticleEmitter;
     e->emitRate = 4000000000u;
     e->infinite = true;
     e->persistent = true;
-    // Every particle lives three frames, so the pool empties and refills again and again.
-    e->lifetimeMin = e->lifetimeMax = 0.04f;
+    e->lifetimeMin = e->lifetimeMax = 1.0f;
     e->velocityStartMin = 10.0f;
     e->velocityStartMax = 90.0f;
     e->directionAngleMax = 360.0f;
@@ -39,26 +38,29 @@ TEST_F(EmitterBurstTest, AbsurdRateFillsThePoolInOneFrameAndRefillsItAfterEachDe
     e->colorStartMax = 0xFFFFFFFF;
     ObjectManager::Create(e, OBJ_WORLD_EMITTER, Vec2{0, 0}, 0, Vec2{1, 1});
     const size_t capacity = e->pool.size();
-    ASSERT_GT(capacity, 1000u);
+    ASSERT_EQ(capacity, ParticleEmitter::kMaxPoolSize);
+    const uint32_t share = ParticleEmitter::kMaxSpawnsPerFrame;
 
-    const double first = MillisecondsOf(e);
-    EXPECT_EQ(e->liveParticles.size(), capacity); // the burst stops at the pool's end
+    double worst = 0.0, total = 0.0;
+    int frames = 0;
+    // The pool fills a share at a time, the last frames against an almost full pool.
+    while (e->liveParticles.size() < capacity && frames < 100) {
+        const uint32_t before = e->emitted;
+        const double ms = MillisecondsOf(e);
+        worst = std::max(worst, ms);
+        total += ms;
+        ++frames;
+        EXPECT_EQ(e->emitted - before, share);
+    }
+    EXPECT_EQ(e->liveParticles.size(), capacity);
+    EXPECT_EQ(frames, static_cast<int>(capacity / share));
+    // Full: nothing more until particles die.
+    MillisecondsOf(e);
     EXPECT_EQ(e->emitted, capacity);
 
-    double worst = first;
-    uint32_t refills = 0;
-    for (int frame = 0; frame < 12; ++frame) {
-        const uint32_t before = e->emitted;
-        worst = std::max(worst, MillisecondsOf(e));
-        if (e->emitted - before == capacity) ++refills;
-        EXPECT_LE(e->liveParticles.size(), capacity);
-    }
-    EXPECT_GE(refills, 3u); // whole pools were spawned again after the deaths
-
-    std::printf("[ figure ] %zu particles: first frame %.2f ms, worst of 13 frames %.2f ms\n",
-                capacity, first, worst);
-    RecordProperty("first_frame_ms", static_cast<int>(first));
-    RecordProperty("worst_frame_ms", static_cast<int>(worst));
+    std::printf("[ figure ] pool of %zu filled %u a frame: worst frame %.2f ms, mean %.2f ms\n",
+                capacity, share, worst, total / frames);
+    RecordProperty("worst_frame_us", static_cast<int>(worst * 1000));
 }
 
 } // namespace

@@ -91,4 +91,37 @@ TEST_F(QueueLoaderTest, BudgetCoversTexturesThenAnimationsThenSounds) {
     EXPECT_EQ(loader.LoadWithin(1.0, FakeNow), 0u);
 }
 
+TEST_F(QueueLoaderTest, AnAnimationSpreadsOverFramesAndCountsWhenWhole) {
+    restest::ScratchRoot root;
+    restest::LogCapture log;
+    root.Write("assets/animations/data/walk", "3\nt5_0.png\n0.1\nt5_1.png\n0.1\nt5_2.png\n0.2\n");
+    ResourceManager::LoadTexture("t1_a.png", "A", true);
+    ResourceManager::LoadAnimation("walk", true);
+    QueueLoader loader;
+    // 1 ms of texture, then the animation's frames of 5 ms each: the second crosses 8 ms.
+    EXPECT_EQ(loader.LoadWithin(0.008, FakeNow), 3u);
+    EXPECT_EQ(loader.Loaded(), 1u); // the animation is not whole yet
+    EXPECT_EQ(ResourceManager::animations.count("walk"), 0u);
+    EXPECT_EQ(loader.LoadWithin(0.008, FakeNow), 1u);
+    EXPECT_EQ(loader.Loaded(), 2u);
+    ASSERT_EQ(ResourceManager::animations.count("walk"), 1u);
+    EXPECT_EQ(ResourceManager::animations["walk"]->frameCount, 3);
+    EXPECT_EQ(loader.LoadWithin(0.008, FakeNow), 0u);
+    EXPECT_EQ(loadOrder,
+              (std::vector<std::string>{"t1_a.png", "t5_0.png", "t5_1.png", "t5_2.png"}));
+    // The same lines as a load in one go: the animation once, then each failed frame.
+    EXPECT_EQ(log.Count("Load animation: walk"), 1);
+    EXPECT_EQ(log.Count("WARNING!!! the animation frame "), 3);
+
+    // Loading it again, or walking whole entries, loads nothing more.
+    ResourceManager::animationQueue.push_back("walk");
+    QueueLoader again;
+    EXPECT_TRUE(again.LoadNext());
+    EXPECT_TRUE(again.LoadNext());
+    EXPECT_TRUE(again.LoadNext());
+    EXPECT_FALSE(again.LoadNext());
+    EXPECT_EQ(log.Count("Load animation: walk"), 1);
+    EXPECT_EQ(loadOrder.size(), 5u); // only the texture "A" a second time
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "app/FrameRateController.h"
 #include "game/Game.h"
 #include "app/GameRandom.h"
@@ -16,6 +18,7 @@
 #include "app/Input.h"
 #include "app/Log.h"
 #include "app/Window.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
@@ -77,6 +80,8 @@ class Run {
     void VirtualToPixel(double x, double y, int& px, int& py) const;
     bool LogHas(const std::string& text, bool exact) const;
     void PrintStats() const;
+    // Fails the run on an OpenGL error reported since the last look.
+    void CheckGLErrors();
 
     const Script& script_;
     RunSettings settings_;
@@ -99,6 +104,7 @@ class Run {
     std::vector<Game::FrameCost> costs_; // parallel to frameTimes_
     bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
+    size_t glErrorsSeen_ = 0;
 };
 
 std::vector<std::string> logLines;
@@ -427,7 +433,17 @@ void Run::FrameDrawn() {
     drawn_.clear();
 }
 
+void Run::CheckGLErrors() {
+    if (GLErrorCheck::Count() == glErrorsSeen_) return;
+    const size_t n = GLErrorCheck::Count() - glErrorsSeen_;
+    glErrorsSeen_ = GLErrorCheck::Count();
+    if (!failed_)
+        Fail(nullptr,
+             std::to_string(n) + " OpenGL error(s), the last: " + GLErrorCheck::LastMessage());
+}
+
 void Run::FrameEnd() {
+    CheckGLErrors();
     // The frames of the script itself, not those of the shutdown after the close.
     if (closedAt_ >= 0 || !statsOn_) return;
     frameTimes_.push_back(FrameRateController::frameTime);
@@ -558,14 +574,40 @@ int Run::Execute() {
     options.onFrameEnd = [this] { FrameEnd(); };
     if (!realClock_) GameRandom::SetClock([this] { return kClockEpoch + scriptClock_.Now(); });
 
+    // A save folder of the run's own: a temporary Documents folder, removed afterwards.
+    std::filesystem::path documents;
+    std::string oldDocuments;
+    const char* had = std::getenv("XDG_DOCUMENTS_DIR");
+    if (had) oldDocuments = had;
+    if (script_.options.freshSaveFolder) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::cerr << script_.name << ": FAIL cannot make a save folder\n";
+            return 1;
+        }
+        documents = pattern;
+        setenv("XDG_DOCUMENTS_DIR", pattern.c_str(), 1);
+    }
+
     logLines.clear();
     echoLog = settings_.verbose;
     Log::SetObserver(ObserveLog);
     const double started = platform::CounterSeconds();
+    glErrorsSeen_ = GLErrorCheck::Count();
     const int exitCode = Game::Run(options);
     const double seconds = platform::CounterSeconds() - started;
+    CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
+    if (!documents.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(documents, ignored);
+        if (had)
+            setenv("XDG_DOCUMENTS_DIR", oldDocuments.c_str(), 1);
+        else
+            unsetenv("XDG_DOCUMENTS_DIR");
+    }
 
     AfterGame(exitCode);
     std::printf("%s: %s after %ld frames (%.2f s of game time, %.2f s real%s), exit status %d, "

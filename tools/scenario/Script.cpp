@@ -388,6 +388,11 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.realClock = kind == "real";
         return true;
     }
+    if (verb == "savefolder") {
+        if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
+        options.freshSaveFolder = true;
+        return true;
+    }
     isOption = false;
     return true;
 }

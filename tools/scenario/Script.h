@@ -67,6 +67,7 @@ struct Options {
     int desktopHeight = 0;
     long maxFrames = 36000;
     bool realClock = false;
+    bool freshSaveFolder = false; // the run gets an empty save folder of its own
 };
 
 struct Script {
