@@ -21,6 +21,10 @@ namespace {
 
 constexpr double kMaxFrameTime = 0.1;
 constexpr double kWarnBelowFps = 55.0;
+constexpr uint32_t kMaxWarningBlocks = 1000;
+
+uint32_t warningBlocks = 0; // logged in this run
+uint32_t unloggedDrops = 0; // counted after the last block allowed
 
 // Sleeps while more than a margin remains, then spins the last moment. The margin follows
 // how late the system's sleeps typically wake (a running average, so that a rare late wake
@@ -99,14 +103,23 @@ void FrameEnd() {
     fps = 1.0 / frameTime;
     framesSinceWarning += 1;
 
-    if (fps < kWarnBelowFps && !splash) {
+    if (fps < kWarnBelowFps && !splash && warningBlocks >= kMaxWarningBlocks) {
+        unloggedDrops += 1;
+    } else if (fps < kWarnBelowFps && !splash) {
         Log::Write("WARNING Framerate drop:");
         Log::Line("Frame Time: ", frameTime, "\tFramerate: ", fps);
         Log::Line("FrameNum: ", frameCount, "\tFrame since prev: ", framesSinceWarning);
         Log::Line("Looped: ", looped ? "TRUE" : "FALSE");
         Log::Write("");
         framesSinceWarning = 0;
+        if (++warningBlocks == kMaxWarningBlocks)
+            Log::Line("WARNING FrameRateController::FrameEnd: ", kMaxWarningBlocks,
+                      " frame-rate drops logged; further drops are only counted");
     }
+}
+
+void LogDropSummary() {
+    if (unloggedDrops > 0) Log::Line("Frame-rate drops not logged: ", unloggedDrops);
 }
 
 void Reset() {
@@ -114,6 +127,8 @@ void Reset() {
     frameTime = 0.0;
     fps = 0.0;
     framesSinceWarning = 0;
+    warningBlocks = 0;
+    unloggedDrops = 0;
     clock = &counterClock;
 }
 

@@ -44,6 +44,10 @@ void FrameStart();
 // 1/60 s, counts it and logs a frame-rate drop.
 void FrameEnd();
 
+// At the end of the run: after 1000 warning blocks, drops are only counted; this writes the
+// count of those not logged (nothing when there were none).
+void LogDropSummary();
+
 // Back to the values of a fresh process (frameTime 0, framesSinceWarning 0, ...).
 void Reset();
 

@@ -12,6 +12,9 @@ Clock timeSource;
 bool seeded = false;
 long long lastSeedSecond = 0;
 
+bool soundSeeded = false;
+uint32_t soundState = 0;
+
 // The runtime generator may reach far beyond 32767; every draw keeps 15 bits.
 int Draw15() {
     return std::rand() % (kRandMax + 1);
@@ -65,10 +68,22 @@ float EffectUnit() {
     return static_cast<float>(Draw15()) / static_cast<float>(kRandMax);
 }
 
+int SoundDraw() {
+    if (!soundSeeded) {
+        soundSeeded = true;
+        soundState = static_cast<uint32_t>(static_cast<long long>(std::floor(Now())));
+    }
+    // A linear congruential step; its high bits are the draw.
+    soundState = soundState * 1103515245u + 12345u;
+    return static_cast<int>((soundState >> 16) & static_cast<uint32_t>(kRandMax));
+}
+
 void Reset() {
     timeSource = Clock();
     seeded = false;
     lastSeedSecond = 0;
+    soundSeeded = false;
+    soundState = 0;
 }
 
 } // namespace GameRandom

@@ -1,8 +1,8 @@
 #pragma once
 // Random numbers of the game. Game decisions reseed the shared generator with the current
 // time in whole seconds whenever that second differs from the last seeding; visual effects
-// draw from the same generator without reseeding. The clock can be replaced so that a
-// scripted run replays the same game.
+// draw from the same generator without reseeding; sounds draw from one of their own. The clock
+// can be replaced so that a scripted run replays the same game.
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +29,11 @@ int PickIndex(int n);
 // Visual-effect draws: no reseeding. 0..32767, and the same scaled to 0..1.
 int EffectDraw();
 float EffectUnit();
+
+// Draws for picking sounds: a generator of their own, seeded from the clock on first use, so
+// that whether a sound plays (or whether there is sound at all) never moves a game decision
+// or an effect. 0..32767.
+int SoundDraw();
 
 // Forgets the last seeding and restores the wall clock (tests).
 void Reset();

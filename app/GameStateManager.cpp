@@ -1,6 +1,7 @@
 #include "app/GameStateManager.h"
 
 #include "app/FrameRateController.h"
+#include "app/Log.h"
 
 namespace GameStateManager {
 
@@ -20,6 +21,8 @@ StateFn Unload = NoOp;
 namespace {
 StateRecord registry[kMaxStates];
 uint32_t stateCount = 0;
+bool quitRequested = false;
+double quitRequestedAt = 0.0;
 
 StateFn OrNoOp(StateFn fn) {
     return fn ? fn : NoOp;
@@ -68,6 +71,28 @@ void SelectCurrent() {
     Draw = record->Draw;
 }
 
+void RequestQuit() {
+    if (quitRequested) return;
+    quitRequested = true;
+    quitRequestedAt = FrameRateController::Now();
+    next = GS_QUIT;
+}
+
+bool QuitRequested() {
+    return quitRequested;
+}
+
+namespace {
+// After a quit request the state may finish its fade, but not keep the program alive.
+void EndAHeldQuit() {
+    if (!quitRequested || current != next) return;
+    if (FrameRateController::Now() - quitRequestedAt <= kQuitGraceSeconds) return;
+    Log::Line("WARNING GameStateManager::RunStateLoop: state ", current, " still ran ",
+              kQuitGraceSeconds, " s after the window closed; quitting");
+    next = GS_QUIT;
+}
+} // namespace
+
 void RunStateLoop(void (*runFrame)()) {
     while (current != GS_QUIT) {
         if (next != GS_RESTART) {
@@ -78,8 +103,12 @@ void RunStateLoop(void (*runFrame)()) {
         }
         Init();
         FrameRateController::StateStart();
-        while (current == next)
+        while (current == next) {
             runFrame();
+            EndAHeldQuit();
+        }
+        // Once the window has closed, whatever change the state made ends the program.
+        if (quitRequested) next = GS_QUIT;
         Free();
         if (next != GS_RESTART) {
             Unload();
@@ -95,6 +124,8 @@ void Reset() {
         record = StateRecord();
     stateCount = 0;
     current = previous = next = 0;
+    quitRequested = false;
+    quitRequestedAt = 0.0;
     SelectAllNoOp();
 }
 

@@ -63,6 +63,13 @@ void AddState(int32_t id, StateFn load, StateFn init, StateFn update, StateFn dr
 // NoOp for all six; an unknown id leaves the active operations as they were.
 void SelectCurrent();
 
+// The window has closed: ends the program. Sets `next` to GS_QUIT once; the state may hold
+// the change back for its fade out, but no other state follows it, and when the state has
+// not ended kQuitGraceSeconds after the request the loop ends it (with a warning line).
+void RequestQuit();
+bool QuitRequested();
+constexpr double kQuitGraceSeconds = 2.5; // the longest fade of a state is 2 s
+
 uint32_t StateCount();
 const StateRecord* FindState(int32_t id);
 
@@ -70,7 +77,8 @@ const StateRecord* FindState(int32_t id);
 // loop's frame: input, Update, drawing, sound, pacing); it is called while current == next.
 void RunStateLoop(void (*runFrame)());
 
-// Empties the registry and sets current, previous and next to 0 with NoOp operations.
+// Empties the registry, sets current, previous and next to 0 with NoOp operations and forgets
+// a quit request.
 void Reset();
 
 } // namespace GameStateManager

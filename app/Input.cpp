@@ -19,6 +19,7 @@ uint32_t wheelFrame = 0;
 bool hasFocus = false;
 bool mouseInside = false;
 bool clipCursor = false;
+bool textEntry = false;
 
 namespace {
 
@@ -30,12 +31,28 @@ void FocusAndClip() {
     Window::ConfinePointer(clipCursor && hasFocus);
 }
 
-// 0 -> 0, held since before -> 1, newly held -> 2 for one update.
-void Advance(uint8_t& state, uint8_t& prev) {
-    if (state == 1 && prev == 0)
-        state = 2;
-    else if (state == 2)
-        state = 1;
+// What the messages since the last update said about one key or button.
+struct Edges {
+    bool held = false;    // down at the last message
+    bool pressed = false; // went down since the last update
+};
+Edges keyEdges[kKeyCount];
+Edges buttonEdges[2];
+
+void Down(Edges& e) {
+    if (!e.held) e.pressed = true; // auto-repeat is no new press
+    e.held = true;
+}
+
+void Up(Edges& e) {
+    e.held = false;
+}
+
+// Went down since the last update -> 2 for one update (even if it is already up again);
+// then 1 while held, 0 once up.
+void Advance(Edges& e, uint8_t& state, uint8_t& prev) {
+    state = e.pressed ? 2 : e.held ? 1 : 0;
+    e.pressed = false;
     prev = state;
 }
 
@@ -46,30 +63,62 @@ bool Reset() {
     std::memset(keysPrev, 0, sizeof keysPrev);
     std::memset(mouseButtons, 0, sizeof mouseButtons);
     std::memset(mouseButtonsPrev, 0, sizeof mouseButtonsPrev);
+    for (Edges& e : keyEdges)
+        e = Edges();
+    for (Edges& e : buttonEdges)
+        e = Edges();
     clipCursor = false;
+    textEntry = false;
     FocusAndClip();
     return true;
 }
 
+namespace {
+
+// The shared Shift, Ctrl or Alt code of a modifier's side (0 for other keys), and the other
+// side.
+int SharedModifier(uint32_t key, uint32_t& otherSide) {
+    if (key < KEY_LSHIFT || key > KEY_RALT) return 0;
+    otherSide = key ^ 1u;
+    return KEY_SHIFT + static_cast<int>(key - KEY_LSHIFT) / 2;
+}
+
+void KeyDown(uint32_t key) {
+    if (key >= kKeyCount) return;
+    Down(keyEdges[key]);
+    uint32_t other = 0;
+    if (const int shared = SharedModifier(key, other)) Down(keyEdges[shared]);
+}
+
+void KeyUp(uint32_t key) {
+    if (key >= kKeyCount) return;
+    Up(keyEdges[key]);
+    uint32_t other = 0;
+    if (const int shared = SharedModifier(key, other))
+        if (!keyEdges[other].held) Up(keyEdges[shared]);
+}
+
+} // namespace
+
 bool HandleMessage(WindowMessage message, uint32_t wParam) {
     switch (message) {
     case MSG_KEYDOWN:
-        if (wParam < kKeyCount) keys[wParam] = 1;
+        KeyDown(wParam);
         return true;
     case MSG_KEYUP:
-        if (wParam < kKeyCount) keys[wParam] = 0;
+        KeyUp(wParam);
         return true;
     case MSG_LBUTTONDOWN:
-        mouseButtons[MOUSE_LEFT] = 1;
+        Down(buttonEdges[MOUSE_LEFT]);
         return true;
     case MSG_LBUTTONUP:
-        mouseButtons[MOUSE_LEFT] = 0;
+        Up(buttonEdges[MOUSE_LEFT]);
         return true;
     case MSG_RBUTTONDOWN:
-        mouseButtons[MOUSE_RIGHT] = 1;
+        Down(buttonEdges[MOUSE_RIGHT]);
         return true;
     case MSG_RBUTTONUP:
-        mouseButtons[MOUSE_RIGHT] = 0;
+        Up(buttonEdges[MOUSE_RIGHT]);
         return true;
     case MSG_MOUSEWHEEL:
         wheel = static_cast<int32_t>(wParam);
@@ -98,15 +147,17 @@ void Update() {
 
     // Inside the client area, its right and bottom edges included, whatever its size.
     mouseInside = px >= 0 && px <= w && py >= 0 && py <= h;
+    // A press that leaves the client area is dropped, and stays so when the pointer comes
+    // back with the button still down.
     if (!mouseInside) {
-        mouseButtons[MOUSE_LEFT] = 0;
-        mouseButtons[MOUSE_RIGHT] = 0;
+        buttonEdges[MOUSE_LEFT] = Edges();
+        buttonEdges[MOUSE_RIGHT] = Edges();
     }
 
     for (int k = 0; k < kKeyCount; ++k)
-        Advance(keys[k], keysPrev[k]);
+        Advance(keyEdges[k], keys[k], keysPrev[k]);
     for (int b = 0; b < 2; ++b)
-        Advance(mouseButtons[b], mouseButtonsPrev[b]);
+        Advance(buttonEdges[b], mouseButtons[b], mouseButtonsPrev[b]);
 
     if (wheelFrame != FrameRateController::frameCount) wheel = 0;
 }

@@ -13,12 +13,20 @@ namespace Input {
 constexpr int KEY_ENTER = 0x0D;
 constexpr int KEY_SHIFT = 0x10;
 constexpr int KEY_CTRL = 0x11;
+constexpr int KEY_ALT = 0x12;
 constexpr int KEY_ESCAPE = 0x1B;
 constexpr int KEY_SPACE = 0x20;
 constexpr int KEY_LEFT = 0x25;
 constexpr int KEY_UP = 0x26;
 constexpr int KEY_RIGHT = 0x27;
 constexpr int KEY_DOWN = 0x28;
+// Each side of a modifier; while either side is held, the shared code above is held too.
+constexpr int KEY_LSHIFT = 0xA0;
+constexpr int KEY_RSHIFT = 0xA1;
+constexpr int KEY_LCTRL = 0xA2;
+constexpr int KEY_RCTRL = 0xA3;
+constexpr int KEY_LALT = 0xA4;
+constexpr int KEY_RALT = 0xA5;
 // Digits and capital letters are their ASCII codes.
 constexpr int KEY_0 = '0';
 constexpr int KEY_1 = '1';
@@ -38,6 +46,9 @@ constexpr int kKeyCount = 256;
 constexpr int MOUSE_LEFT = 0;
 constexpr int MOUSE_RIGHT = 1;
 
+// The states the game reads, set by Update. The messages between two updates only record
+// whether a key is held and whether it went down: a press and its release between two
+// updates still read 2 in the next frame, and the release shows in the update after.
 extern uint8_t keys[kKeyCount];
 extern uint8_t keysPrev[kKeyCount];
 extern uint8_t mouseButtons[2];
@@ -50,6 +61,9 @@ extern uint32_t wheelFrame;
 extern bool hasFocus;
 extern bool mouseInside;
 extern bool clipCursor; // written by states: confine the pointer while focus is held
+// Written by states: the player is typing text, so the letter keys are not shortcuts (the F
+// display switch waits).
+extern bool textEntry;
 
 // Clears keys and buttons, frees the pointer; always true.
 bool Reset();

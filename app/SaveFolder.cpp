@@ -33,6 +33,9 @@ std::string DocumentsFromUserDirs(const std::string& path, const std::string& ho
             value.pop_back();
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
+        // A NUL byte would cut the path short where the system reads it: the saves would go
+        // to another folder than the one named.
+        if (value.find('\0') != std::string::npos) continue;
         if (value.compare(0, 5, "$HOME") == 0) {
             value = home + value.substr(5);
         } else if (value.empty() || value.front() != '/') {

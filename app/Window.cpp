@@ -1,7 +1,5 @@
 #include "app/Window.h"
 
-#include <stb_image.h>
-
 #include <deque>
 #include <utility>
 
@@ -9,6 +7,7 @@
 #include "app/Log.h"
 #include "graphics/Renderer.h"
 #include "platform/Events.h"
+#include "platform/ImageFile.h"
 #include "platform/PlatformWindow.h"
 
 namespace Window {
@@ -236,12 +235,9 @@ bool PointerConfined() {
 
 bool SetIcon(const char* pngPath) {
     if (!HasNative()) return false;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(pngPath, &w, &h, &channels, 4);
-    if (!pixels) return false;
-    const bool ok = platform::SetNativeWindowIcon(pixels, w, h);
-    stbi_image_free(pixels);
-    return ok;
+    platform::DecodedImage icon;
+    if (!pngPath || !platform::DecodeImageFile(pngPath, icon)) return false;
+    return platform::SetNativeWindowIcon(icon.rgba.data(), icon.width, icon.height);
 }
 
 void ShowSystemCursor(bool show) {

@@ -12,8 +12,10 @@
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
+#include "menus/Settings.h"
 #include "menus/SplashState.h"
 #include "platform/ProcessPaths.h"
+#include "platform/Timer.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -30,8 +32,13 @@ constexpr const char* kInstalledData = "";
 #endif
 
 Options options;
+FrameCost lastCost;
 
 } // namespace
+
+const FrameCost& LastFrameCost() {
+    return lastCost;
+}
 
 void RegisterStates() {
     using namespace GameStateManager;
@@ -47,6 +54,7 @@ void RegisterStates() {
 int Startup(const Options& opts) {
     options = opts;
     FrameRateController::SetClock(options.clock);
+    SplashState::SetLoadClock(options.loadClock);
 
     Log::Open();
     if (!DataFolder::Enter(platform::ExecutableFolder(), kInstalledData)) {
@@ -69,6 +77,7 @@ int Startup(const Options& opts) {
     Window::fullscreen = true;
     Log::Line("Screen Resolution: ", desktopW, ", ", desktopH);
 
+    const menus::Settings::Values settings = menus::Settings::Load();
     if (!Window::Create(w, h)) return -1;
     if (!options.headless && GraphicsSystem::CreateContext() != 0) return -1;
 
@@ -79,6 +88,8 @@ int Startup(const Options& opts) {
         Log::Line("WARNING Window::SetIcon: cannot read ", kIconPath);
     Window::ShowSystemCursor(false);
     SoundSystem::Init();
+    SoundSystem::soundEnabled = settings.sound;
+    if (!settings.fullscreen) Window::SetFullscreen(false);
 
     RegisterStates();
     GameStateManager::current = GS_SPLASH;
@@ -90,18 +101,28 @@ int Startup(const Options& opts) {
 void RunFrame() {
     FrameRateController::FrameStart();
     if (options.onFrameBegin) options.onFrameBegin();
+    const double started = platform::CounterSeconds();
     Window::PumpMessages();
     Input::Update();
-    if (!Window::alive) GameStateManager::next = GS_QUIT;
-    if (Input::IsTriggered(Input::KEY_F)) Window::SetFullscreen(!Window::fullscreen);
+    if (!Window::alive) GameStateManager::RequestQuit();
+    if (Input::IsTriggered(Input::KEY_F) && !Input::textEntry)
+        Window::SetFullscreen(!Window::fullscreen);
+    const double updateStarted = platform::CounterSeconds();
     GameStateManager::Update();
+    const double drawStarted = platform::CounterSeconds();
     Renderer::BeginFrame();
     Renderer::Clear();
     GameStateManager::Draw();
     GraphicsSystem::EndFrame();
+    const double drawn = platform::CounterSeconds();
     if (options.onFrameDrawn) options.onFrameDrawn();
+    const double inspected = platform::CounterSeconds(); // screenshots are not the game's
     if (!options.headless) GraphicsSystem::Present();
     SoundSystem::Update();
+    const double finished = platform::CounterSeconds();
+    lastCost.update = drawStarted - updateStarted;
+    lastCost.draw = drawn - drawStarted;
+    lastCost.work = (finished - started) - (inspected - drawn);
     FrameRateController::FrameEnd();
     if (options.onFrameEnd) options.onFrameEnd();
 }
@@ -111,6 +132,7 @@ void RunStateLoop() {
 }
 
 int Shutdown() {
+    FrameRateController::LogDropSummary();
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
     ResourceManager::Shutdown();
@@ -119,6 +141,7 @@ int Shutdown() {
     SoundSystem::Shutdown();
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
+    SplashState::SetLoadClock(nullptr);
     options = Options();
     return 0;
 }

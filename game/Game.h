@@ -13,6 +13,8 @@ struct Options {
     bool headless = false;
     // Replaces the frame clock (null: the real counter).
     FrameRateController::Clock* clock = nullptr;
+    // The clock the loading screen's per-frame time budget runs on (empty: the real counter).
+    std::function<double()> loadClock;
     // Replaces the desktop size the platform reports (0: ask the platform).
     int desktopWidth = 0;
     int desktopHeight = 0;
@@ -33,6 +35,15 @@ void RunFrame();
 int Shutdown();
 // Startup, state loop and shutdown; the process exit code.
 int Run(const Options& options);
+
+// What one frame cost the main thread, in seconds of the platform's counter.
+struct FrameCost {
+    double update = 0.0; // the state's Update
+    double draw = 0.0;   // draw submission: frame begin, clear, the state's Draw, frame end
+    double work = 0.0;   // the whole frame (present and sound included) but its pacing wait
+};
+// The cost of the frame that ended last.
+const FrameCost& LastFrameCost();
 
 // Registers the eleven game states (splash, main menu, levels 1 to 9).
 void RegisterStates();

@@ -1,6 +1,7 @@
 #include "graphics/GraphicsSystem.h"
 
 #include "app/Log.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GLFunctions.h"
 #include "graphics/Mesh.h"
 #include "graphics/Program.h"
@@ -61,6 +62,9 @@ int CreateContext() {
     Log::Line("GL Renderer: ", GLText(GL_RENDERER));
     Log::Line("GL Version: ", GLText(GL_VERSION));
     Log::Line("GLSL Version: ", GLText(GL_SHADING_LANGUAGE_VERSION));
+#ifdef PENNYWICK_GL_CHECKS
+    GLErrorCheck::Enable();
+#endif
 
     // Vertical synchronisation where the driver offers it; -1 (no vsync, e.g. under a virtual
     // display) is normal and the frame-rate controller paces alone.
@@ -205,6 +209,7 @@ void EndFrame() {
     Renderer::CheckError("setTexture1");
     Renderer::setObjectMatrix(identity);
     Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
+    GLErrorCheck::EndFrame();
 }
 
 void Present() {
@@ -225,6 +230,7 @@ void Release() {
 }
 
 void DestroyContext() {
+    GLErrorCheck::Disable();
     platform::DestroyGLContext();
     gl::ResetFunctions();
     g_hasContext = false;

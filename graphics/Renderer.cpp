@@ -1,6 +1,7 @@
 #include "graphics/Renderer.h"
 
 #include "app/Log.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
@@ -51,7 +52,9 @@ void BindNoTexture1() {
 } // namespace
 
 void CheckError(const char* operation) {
-    if (gl::GetError() == GL_INVALID_OPERATION)
+    const GLenum error = gl::GetError();
+    GLErrorCheck::ReportPolled(error, operation);
+    if (error == GL_INVALID_OPERATION)
         Log::Write(std::string("ERROR Renderer::") + operation + ": gl::INVALID_OPERATION");
 }
 

@@ -2,10 +2,10 @@
 
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
+#include "platform/ImageFile.h"
 #include "platform/PlatformWindow.h"
 
 #include <cstring>
-#include <stb_image_write.h>
 
 namespace Screenshot {
 namespace {
@@ -57,7 +57,7 @@ bool SavePNG(const std::string& path) {
     // The window shows the frame opaque whatever alpha the clear left in the buffer.
     for (size_t i = 3; i < rgba.size(); i += 4)
         rgba[i] = 255;
-    return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+    return platform::WritePNGFile(path, rgba.data(), w, h);
 }
 
 } // namespace Screenshot

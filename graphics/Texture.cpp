@@ -3,14 +3,14 @@
 #include "app/Log.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/GLFunctions.h"
-
-#include <cstdio>
-#include <stb_image.h>
+#include "platform/ImageFile.h"
 
 namespace {
 
 // A new texture, left bound to GL_TEXTURE_2D with both filters and both wraps set; 0 when GL
-// could not make one.
+// could not make one. Every texture of the game is sampled without mipmaps (linear or nearest
+// minification), so each holds its base level only: a chain would cost memory and load time
+// and never be read.
 GLuint NewTexture(GLint filter, GLint wrap) {
     GLuint texture = 0;
     gl::GenTextures(1, &texture);
@@ -20,6 +20,7 @@ GLuint NewTexture(GLint filter, GLint wrap) {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     return texture;
 }
 
@@ -82,40 +83,30 @@ bool Texture::IsRenderTexture() const {
 }
 
 void Texture::Load(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
-    int w = 0, h = 0, n = 0;
+    platform::DecodedImage image;
+    if (!platform::DecodeImageFile(path, image)) return;
+    width = image.width;
+    height = image.height;
+    channels = image.channels;
     if (!GraphicsSystem::HasContext()) {
         // A run without a context (headless) draws nothing, but the game must see the same
-        // textures as with one: read the size from the header and stand in a placeholder name.
-        const bool ok = stbi_info_from_file(file, &w, &h, &n) != 0;
-        std::fclose(file);
-        if (!ok) return;
-        width = w;
-        height = h;
-        channels = n;
+        // textures as with one, so the picture is decoded all the same and a placeholder
+        // name stands in for the GL texture.
         glTexture = kNoContextTexture;
         return;
     }
-    stbi_uc* pixels = stbi_load_from_file(file, &w, &h, &n, 4);
-    std::fclose(file);
-    if (!pixels) return;
-    width = w;
-    height = h;
-    channels = n;
+    const uint8_t* pixels = image.rgba.data();
+    const int w = image.width, h = image.height;
 
     const GLuint texture = NewTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
     if (texture == 0) {
         Log::Write("ERROR Texture::Load (\"" + path + "\"): OpenGL could not create a texture");
-        stbi_image_free(pixels);
         return;
     }
     // Rows are tightly packed whatever the width.
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
     gl::BindTexture(GL_TEXTURE_2D, 0);
-    stbi_image_free(pixels);
     if (glTexture) gl::DeleteTextures(1, &glTexture);
     glTexture = texture;
 }

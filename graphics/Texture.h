@@ -11,7 +11,7 @@ class Texture {
     static constexpr int32_t kRenderWidth = 1366;
     static constexpr int32_t kRenderHeight = 768;
     // glTexture of an image texture loaded while no GL context exists (a headless run): the
-    // image was found and its size read, but nothing was uploaded. Binding it draws nothing.
+    // image was found and decoded, but nothing was uploaded. Binding it draws nothing.
     static constexpr uint32_t kNoContextTexture = 0xFFFFFFFFu;
 
     std::string name;  // file path, or kRenderTextureName
@@ -28,8 +28,9 @@ class Texture {
     // CreateRenderTexture(). glTexture stays 0 when any GL object could not be made.
     Texture();
     // Image texture: name = path, label = label (the path when empty), then Load(path).
-    // glTexture stays 0 when the file cannot be opened or decoded. Without a GL context only
-    // the image's header is read and glTexture is kNoContextTexture.
+    // glTexture stays 0 when the file cannot be opened or decoded. Without a GL context the
+    // picture is decoded all the same (a damaged one fails alike) and glTexture is
+    // kNoContextTexture.
     Texture(const std::string& path, const std::string& label);
     Texture(const Texture& other);
     Texture& operator=(const Texture& other);

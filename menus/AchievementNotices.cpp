@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "menus/Achievements.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "resources/ResourceManager.h"
@@ -72,7 +72,7 @@ void UpdateNotices(bool paused) {
         n.arrived = MoveToward(n.picture, kShownX, kShownY);
         return;
     }
-    noticeTimer += FrameDt();
+    noticeTimer += static_cast<float>(FrameRateController::frameTime);
     if (noticeTimer <= kShowTime) return;
     n.leaving = true;
     if (MoveToward(n.picture, kHiddenX, kHiddenY)) {

@@ -3,7 +3,8 @@
 #include <sstream>
 
 #include "menus/AtomicFile.h"
-#include "menus/MenuEnv.h"
+#include "app/Log.h"
+#include "app/SaveFolder.h"
 #include "menus/SaveSlots.h"
 
 namespace menus {
@@ -90,21 +91,26 @@ bool ReadInto(const std::string& path) {
 
 void LoadAchievements(const std::string& fileName) {
     if (fileName.empty()) return;
-    const std::string path = SavePath(fileName);
-    if (ReadInto(path)) return;
-    CopyTemplate(kTemplateFile, fileName);
-    ReadInto(path);
+    const std::string path = SaveFolder() + fileName;
+    // An empty file is what a copy made without the template used to leave: it is made again.
+    std::string text;
+    if (ReadWholeFile(path, text) && !text.empty()) {
+        ReadInto(path);
+        return;
+    }
+    if (CopyTemplate(kTemplateFile, fileName)) ReadInto(path);
 }
 
 bool CopyTemplate(const std::string& templateName, const std::string& fileName) {
     if (fileName.empty()) return false;
     std::string text;
-    std::vector<FileRecord> records;
-    // Without a template the slot file is still made, empty, so that the slot loads.
-    const bool haveTemplate = ReadWholeFile(templateName, text);
-    if (haveTemplate) records = Parse(text);
-    const std::string contents = haveTemplate ? Format(records) : std::string();
-    return WriteFileAtomically(SavePath(fileName), contents) && haveTemplate;
+    // Without the template nothing is written, so the next load tries again.
+    if (!ReadWholeFile(templateName, text)) {
+        Log::Write("WARNING Achievements::CopyTemplate: cannot read " + templateName + "; " +
+                   fileName + " is made from it when the slot is next loaded");
+        return false;
+    }
+    return WriteFileAtomically(SaveFolder() + fileName, Format(Parse(text)));
 }
 
 bool SaveAchievements() {
@@ -113,7 +119,7 @@ bool SaveAchievements() {
     records.reserve(table.size());
     for (const auto& entry : table)
         records.push_back({entry.first, entry.second});
-    return WriteFileAtomically(SavePath(SaveSlots::achievementsFile), Format(records));
+    return WriteFileAtomically(SaveFolder() + SaveSlots::achievementsFile, Format(records));
 }
 
 std::vector<std::string> TemplateKeys() {

@@ -30,11 +30,11 @@ void Add(const std::string& key, int32_t amount);
 // Unlocks when the threshold is reached and queues a notice; true when gained (now or before).
 bool TryUnlock(const std::string& key);
 
-// Reads the slot file from the save folder into the table; a missing file is first created
-// from the template.
+// Reads the slot file from the save folder into the table; a missing or empty file is first
+// made from the template (when the template is missing, nothing is made or read).
 void LoadAchievements(const std::string& fileName);
 // Copies the records of the template (read from the working folder) into a slot file in the
-// save folder. The slot file exists afterwards even when the template is missing.
+// save folder. Without the template it writes nothing and logs one warning.
 bool CopyTemplate(const std::string& templateName, const std::string& fileName);
 // Writes the whole table to the chosen slot's achievement file.
 bool SaveAchievements();

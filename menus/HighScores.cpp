@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "menus/AtomicFile.h"
-#include "menus/MenuEnv.h"
+#include "app/SaveFolder.h"
 #include "menus/SaveFile.h"
 
 namespace menus {
@@ -48,7 +48,7 @@ std::vector<HighScoreEntry> Parse(const std::string& text) {
 void LoadHighScores() {
     table.clear();
     std::string text;
-    if (ReadWholeFile(SavePath(kFileName), text)) table = Parse(text);
+    if (ReadWholeFile(SaveFolder() + kFileName, text)) table = Parse(text);
     Sort(table);
 }
 
@@ -62,7 +62,7 @@ bool InsertHighScore(const std::string& name, int32_t score) {
     table.push_back({word, score});
     Sort(table);
     if (table.size() > kMaxEntries) table.resize(kMaxEntries);
-    return WriteFileAtomically(SavePath(kFileName), Format(table));
+    return WriteFileAtomically(SaveFolder() + kFileName, Format(table));
 }
 
 } // namespace HighScores
@@ -81,7 +81,7 @@ void SplitAverage(uint32_t total, uint32_t games, int32_t& whole, int32_t& thous
 
 bool ReadSlotStatistics(const std::string& fileName, SlotStatistics& out) {
     SaveRecord record;
-    const SaveReadResult r = ReadSaveFile(SavePath(fileName), record, true);
+    const SaveReadResult r = ReadSaveFile(SaveFolder() + fileName, record, true);
     if (r == SaveReadResult::NotOpened) return false;
     out.total = record.coinsAllGames;
     out.games = record.gamesPlayed;

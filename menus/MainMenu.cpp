@@ -1,17 +1,20 @@
 #include "menus/MainMenu.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
+#include "app/SaveFolder.h"
 #include "app/Window.h"
 #include "graphics/Scene.h"
 #include "levels/LevelState.h"
 #include "menus/Achievements.h"
 #include "menus/HighScores.h"
-#include "menus/MenuEnv.h"
+#include "menus/MainMenuScreen.h"
 #include "menus/SaveSlots.h"
+#include "menus/Settings.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/RectangularEmitter.h"
@@ -20,62 +23,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
-using menus::Tween;
-
-namespace MainMenu {
-
-std::vector<Tween*> menuSlides;
-float staggerTime = 0.0f;
-bool staggerForward = true;
-std::vector<Tween*> slotSlides;
-Tween* slotPanelSlide = nullptr;
-Tween* howToPlaySlide = nullptr;
-Tween* creditsSlide = nullptr;
-Tween* highScoreSlide = nullptr;
-Tween* backSlide = nullptr;
-Tween* slotPlaySlide = nullptr;
-Tween* statsSlide = nullptr;
-Tween* deleteSlide = nullptr;
-bool highScorePageOpen = false;
-SaveSlot* chosenSlot = nullptr;
-bool nameEntryActive = false;
-std::string nameBuffer = "AAA";
-int32_t nameCaret = 0;
-uint32_t dialogGuardFrame = 0;
-menus::YesNoDialog exitDialog;
-menus::YesNoDialog deleteDialog;
-ChannelSlot* menuMusic = nullptr;
-menus::StateFade fade;
-GameObj* menuPointer = nullptr;
-
-SaveSlot slots[3];
-std::vector<std::pair<std::string, SpriteText*>> slotTexts;
-std::vector<SpriteText*> highScoreRows;
-std::vector<std::string> achievementKeys;
-std::map<std::string, GameObj*> achievementPictures;
-
-GameObj* background = nullptr;
-SpriteText* nameText = nullptr;
-GameObj* playButton = nullptr;
-GameObj* howToPlayButton = nullptr;
-GameObj* creditsButton = nullptr;
-GameObj* highScoreButton = nullptr;
-GameObj* exitButton = nullptr;
-GameObj* soundToggle = nullptr;
-GameObj* screenToggle = nullptr;
-GameObj* statsButton = nullptr;
-GameObj* slotPlayButton = nullptr;
-GameObj* slotPanel = nullptr;
-GameObj* deleteButton = nullptr;
-GameObj* arrowKeysHint = nullptr;
-GameObj* backButton = nullptr;
-GameObj* howToPlayPage = nullptr;
-GameObj* creditsPage = nullptr;
-GameObj* achievementsPage = nullptr;
-SpriteText* statisticsTexts[5] = {};
-GameObj* highScoreChart = nullptr;
-GameObj* pageOverlay = nullptr;
-GameObj* achievementsOverlay = nullptr;
+namespace menus {
 
 namespace {
 
@@ -86,13 +34,32 @@ constexpr float kSlotSlideDistance[3] = {600.0f, 1050.0f, 1500.0f};
 constexpr const char* kSlotFiles[3] = {"Save0", "Save1", "Save2"};
 constexpr const char* kAchievementFiles[3] = {"Achievements0", "Achievements1", "Achievements2"};
 constexpr uint32_t kSlotTextColour = 0xFF0000FF;
+constexpr uint32_t kDamagedTextColour = 0xFFB01818;
+constexpr const char* kDamagedText = "DAMAGED";
 constexpr float kPictureX = 75.0f, kPictureTop = 300.0f, kPictureSpacing = 98.0f * 1.1f;
 constexpr float kAverageWholeX = -364.0f;
+constexpr int32_t kKeyBackspace = 0x08;
+// The high-score rows' place on the chart (rows from y 50 down by 28, ten of them).
+constexpr Vec2 kBackingOffset{0.0f, -7.0f};
+constexpr Vec2 kBackingSize{292.0f, 278.0f};
+constexpr int32_t kKeyY = 'Y', kKeyN = 'N';
 
-std::map<SpriteText*, Tween*> slotTextSlides;
+// The five main buttons in screen order, top to bottom: the keyboard walks them.
+constexpr int32_t kMainButtons[5] = {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON,
+                                     OBJ_HIGH_SCORE_BUTTON, OBJ_EXIT_BUTTON};
+
+// Lives across visits of the menu: the music goes on when a level restarts the menu, and the
+// template's keys are read once.
+ChannelSlot* menuMusic = nullptr;
+std::vector<std::string> templateKeys;
+std::unique_ptr<MainMenuScreen> screen;
 
 bool Clicked() {
     return Input::MouseLeft() == 2;
+}
+
+bool Pressed(int32_t key) {
+    return Input::KeyState(key) == 2;
 }
 
 void PlayClick() {
@@ -107,6 +74,18 @@ void Show(GameObj* obj, bool shown) {
     if (obj) obj->visible = shown;
 }
 
+bool Visible(const GameObj* obj) {
+    return obj && obj->visible;
+}
+
+void Run(Tween* t, bool forward) {
+    if (t) t->Run(forward);
+}
+
+bool Forward(const Tween* t) {
+    return t && t->forward;
+}
+
 GameObj* Make(int32_t type, Vec2 position, int32_t depth, Vec2 size, const char* texture = nullptr,
               const char* animation = nullptr) {
     GameObj* obj =
@@ -118,48 +97,7 @@ GameObj* Make(int32_t type, Vec2 position, int32_t depth, Vec2 size, const char*
 
 SpriteText* MakeText(int32_t type, Vec2 position, int32_t depth, Vec2 size,
                      const std::string& text = std::string()) {
-    SpriteText* t = ObjectManager::Create(new SpriteText(-1, text), type, position, depth, size);
-    return t;
-}
-
-// A stopped slide, facing backward, whose shown value is the object's present position; the object
-// moves to the hidden position at once.
-Tween* Slide(GameObj* obj, float hiddenX, float hiddenY) {
-    return new Tween(obj ? &obj->transform.x : nullptr, hiddenX, hiddenY, kSlideTime,
-                     menus::Smootherstep, false, false);
-}
-
-Tween* SlideBy(GameObj* obj, float dx, float dy) {
-    const float x = obj ? obj->transform.x : 0.0f, y = obj ? obj->transform.y : 0.0f;
-    return Slide(obj, x + dx, y + dy);
-}
-
-void Run(Tween* t, bool forward) {
-    if (t) t->Run(forward);
-}
-
-bool Forward(const Tween* t) {
-    return t && t->forward;
-}
-
-bool Visible(const GameObj* obj) {
-    return obj && obj->visible;
-}
-
-// A state change is already on its way: the menu keeps running, but the slot page no longer
-// takes choices (they would change the slot under the starting game).
-bool Leaving() {
-    return fade.fading && fade.target != GameStateManager::current;
-}
-
-// The screen toggle shows the mode a click would choose. The F key switches the mode without
-// the toggle, so the menu follows the mode itself.
-bool toggleShowsFullscreen = false;
-
-void ShowScreenMode() {
-    if (!screenToggle) return;
-    screenToggle->SetAnimation(Window::fullscreen ? "windowed" : "fullscreen", false, false);
-    toggleShowsFullscreen = Window::fullscreen;
+    return ObjectManager::Create(new SpriteText(-1, text), type, position, depth, size);
 }
 
 void StartMusic() {
@@ -167,19 +105,57 @@ void StartMusic() {
     if (menuMusic) SoundSystem::SetVolume(menuMusic, 0.3f);
 }
 
-void MainButtonsLeave() {
-    staggerTime = 0.0f;
-    staggerForward = false;
+void RememberSettings() {
+    Settings::Save({SoundSystem::soundEnabled, Window::fullscreen});
 }
 
-void ResetName() {
+} // namespace
+
+Tween* MainMenuScreen::Own(std::unique_ptr<Tween> tween) {
+    tweens.push_back(std::move(tween));
+    return tweens.back().get();
+}
+
+// A stopped slide, facing backward, whose shown value is the object's present position; the
+// object moves to the hidden position at once.
+Tween* MainMenuScreen::Slide(GameObj* obj, float hiddenX, float hiddenY) {
+    return Own(std::make_unique<Tween>(obj ? &obj->transform.x : nullptr, hiddenX, hiddenY,
+                                       kSlideTime, Smootherstep, false, false));
+}
+
+Tween* MainMenuScreen::SlideBy(GameObj* obj, float dx, float dy) {
+    const float x = obj ? obj->transform.x : 0.0f, y = obj ? obj->transform.y : 0.0f;
+    return Slide(obj, x + dx, y + dy);
+}
+
+// A state change is already on its way: the menu keeps running, but the slot page no longer
+// takes choices (they would change the slot under the starting game).
+bool MainMenuScreen::Leaving() const {
+    return fade.fading && fade.target != GameStateManager::current;
+}
+
+// The screen toggle shows the mode a click would choose. The F key switches the mode without
+// the toggle, so the menu follows the mode itself.
+void MainMenuScreen::ShowScreenMode() {
+    if (!screenToggle) return;
+    screenToggle->SetAnimation(Window::fullscreen ? "windowed" : "fullscreen", false, false);
+    toggleShowsFullscreen = Window::fullscreen;
+}
+
+void MainMenuScreen::MainButtonsLeave() {
+    staggerTime = 0.0f;
+    staggerForward = false;
+    keyFocus = 0;
+}
+
+void MainMenuScreen::ResetName() {
     nameBuffer = "AAA";
     nameCaret = 0;
     nameEntryActive = false;
     Show(nameText, false);
 }
 
-void HideAchievementsPage() {
+void MainMenuScreen::HideAchievementsPage() {
     Show(achievementsPage, false);
     for (SpriteText* t : statisticsTexts)
         Show(t, false);
@@ -187,29 +163,35 @@ void HideAchievementsPage() {
         Show(entry.second, false);
 }
 
-void ShowHighScoreRows(bool shown) {
+void MainMenuScreen::ShowHighScoreRows(bool shown) {
     for (SpriteText* row : highScoreRows)
         Show(row, shown);
+    Show(noScoresText, shown && highScoreRows.empty());
 }
 
 // High-score chart rows.
-void BuildHighScoreRows() {
-    if (menus::HighScores::table.empty()) menus::HighScores::LoadHighScores();
+void MainMenuScreen::BuildHighScoreRows() {
+    if (HighScores::table.empty()) HighScores::LoadHighScores();
     float y = 50.0f;
-    for (const menus::HighScoreEntry& e : menus::HighScores::table) {
+    for (const HighScoreEntry& e : HighScores::table) {
         SpriteText* name = MakeText(OBJ_HUD_SPRITE, Vec2{-500.0f, y}, 22, Vec2{20.0f, 28.0f});
         SpriteText* score = MakeText(OBJ_HUD_SPRITE, Vec2{-340.0f, y}, 22, Vec2{20.0f, 28.0f});
         if (name) name->SetText(e.name);
         if (score) score->SetNumber(e.score);
         for (SpriteText* t : {name, score}) {
+            if (!t) continue;
             Show(t, false);
             highScoreRows.push_back(t);
         }
         y -= 28.0f;
     }
+    // An empty chart says so, on its first row.
+    noScoresText =
+        MakeText(OBJ_HUD_SPRITE, Vec2{-500.0f, 50.0f}, 22, Vec2{20.0f, 28.0f}, "NO SCORES YET");
+    Show(noScoresText, false);
 }
 
-void BuildAchievementPictures() {
+void MainMenuScreen::BuildAchievementPictures() {
     for (const std::string& key : achievementKeys) {
         GameObj* picture = Make(OBJ_HUD_SPRITE, Vec2{kPictureX, kPictureTop}, 29,
                                 Vec2{243.0f, 98.0f}, key.c_str());
@@ -218,14 +200,14 @@ void BuildAchievementPictures() {
     }
 }
 
-void FillAchievementsPage(const SaveSlot& slot) {
-    menus::Achievements::LoadAchievements(slot.achievementsFileName);
+void MainMenuScreen::FillAchievementsPage(const SaveSlot& slot) {
+    Achievements::LoadAchievements(slot.achievementsFileName);
     float y = kPictureTop;
     for (const std::string& key : achievementKeys) {
         GameObj* picture = achievementPictures[key];
         if (!picture) continue;
         picture->tinted = true;
-        picture->color = menus::Achievements::Get(key).gained ? 0xFFFFFFFF : 0xFF555555;
+        picture->color = Achievements::Get(key).gained ? 0xFFFFFFFF : 0xFF555555;
         picture->transform.x = kPictureX;
         picture->transform.y = y;
         picture->visible = true;
@@ -235,7 +217,7 @@ void FillAchievementsPage(const SaveSlot& slot) {
     ShowSlotStatistics(slot.fileName);
 }
 
-void ScrollAchievements() {
+void MainMenuScreen::ScrollAchievements() {
     if (Input::wheel == 0 || achievementKeys.empty()) return;
     GameObj* first = achievementPictures[achievementKeys.front()];
     GameObj* last = achievementPictures[achievementKeys.back()];
@@ -248,59 +230,76 @@ void ScrollAchievements() {
         if (entry.second) entry.second->transform.y += dy;
 }
 
-enum class Answer { None, Yes, No };
-
 // The buttons of an open question: the hit one and the pointer light up, and a click on it
-// answers with a click sound. A question that is sliding away takes no answer.
-Answer AnswerOf(menus::YesNoDialog& dialog) {
+// answers with a click sound. Enter or Y answers yes and N answers no, from the frame after
+// the question opened (the key that opened it does not answer it). A question that is sliding
+// away takes no answer.
+MainMenuScreen::Answer MainMenuScreen::AnswerOf(YesNoDialog& dialog, uint32_t openedFrame) {
     if (!dialog.open || dialog.closing) return Answer::None;
     const bool yesHit = dialog.IsHit(dialog.yesButton);
     const bool noHit = dialog.IsHit(dialog.noButton);
     SetFrame(dialog.yesButton, yesHit ? 1 : 0);
     SetFrame(dialog.noButton, noHit ? 1 : 0);
     if (yesHit || noHit) SetFrame(menuPointer, 1);
-    if (!Clicked() || !(yesHit || noHit)) return Answer::None;
-    PlayClick();
-    return yesHit ? Answer::Yes : Answer::No;
+    Answer answer = Answer::None;
+    if (Clicked() && (yesHit || noHit)) answer = yesHit ? Answer::Yes : Answer::No;
+    if (FrameRateController::frameCount != openedFrame) {
+        if (Pressed(Input::KEY_ENTER) || Pressed(kKeyY)) answer = Answer::Yes;
+        if (Pressed(kKeyN)) answer = Answer::No;
+    }
+    if (answer != Answer::None) PlayClick();
+    return answer;
 }
 
 // ---- Slot page ----
 
-void AddSlotText(SaveSlot& slot, int index, Vec2 position, const std::string& text) {
-    SpriteText* t = MakeText(OBJ_HUD_SPRITE, position, 22, Vec2{18.0f, 31.0f}, text);
+void MainMenuScreen::AddSlotText(SaveSlot& slot, int index, float x, float y,
+                                 const std::string& text, uint32_t colour) {
+    SpriteText* t = MakeText(OBJ_HUD_SPRITE, Vec2{x, y}, 22, Vec2{18.0f, 31.0f}, text);
     if (!t) return;
-    t->color = kSlotTextColour;
+    t->color = colour;
     Tween* slide = SlideBy(t, -kSlotSlideDistance[index], 0.0f);
     slotSlides.push_back(slide);
     slotTextSlides[t] = slide;
     slotTexts.emplace_back(slot.fileName, t);
 }
 
-void RefreshSlot(SaveSlot& slot, int index) {
-    using namespace menus::SaveSlots;
+void MainMenuScreen::RefreshSlot(SaveSlot& slot, int index) {
     if (slot.statsButton) {
         slot.statsButton->SetAnimation("more_stats", false, false);
         slot.statsButton->visible = false;
     }
     if (slot.resumeButton) slot.resumeButton->SetAnimation("resume_newgame", false, false);
-    slot.exists = SlotFileExists(slot.fileName);
+    const SaveSlots::SlotCondition condition = SaveSlots::ReadSlotCondition(slot.fileName);
+    slot.exists = condition != SaveSlots::SlotCondition::Empty;
+    slot.damaged = condition == SaveSlots::SlotCondition::Damaged;
     if (slot.exists) {
-        SetFrame(slot.resumeButton, ReadSlotGameOver(slot.fileName) ? 1 : 0);
+        SetFrame(slot.resumeButton, SaveSlots::ReadSlotGameOver(slot.fileName) ? 1 : 0);
         if (slot.fileButton) slot.fileButton->SetAnimation("file_exist", true, false);
     } else {
         if (slot.fileButton) slot.fileButton->SetAnimation("file_no_exist", false, false);
         Show(slot.resumeButton, false);
     }
-    if (slot.playerName.empty()) return;
     const float x = slot.homeX;
-    AddSlotText(slot, index, Vec2{x - kCardWidth / 4 + 33.0f, kCardHeight / 4 - 15.0f},
-                slot.playerName);
-    AddSlotText(slot, index, Vec2{x, -78.0f}, std::to_string(ReadSlotLevel(slot.fileName)));
-    AddSlotText(slot, index, Vec2{x, -158.0f}, std::to_string(ReadSlotCoins(slot.fileName)));
+    if (slot.damaged) {
+        // One word on the name's line, and no level or coins: the slot can only be deleted.
+        slot.playerName.clear();
+        const float width = 18.0f * 0.85f * 7.0f;
+        AddSlotText(slot, index, x - width / 2.0f + 9.0f, kCardHeight / 4 - 15.0f, kDamagedText,
+                    kDamagedTextColour);
+        return;
+    }
+    if (slot.playerName.empty()) return;
+    AddSlotText(slot, index, x - kCardWidth / 4 + 33.0f, kCardHeight / 4 - 15.0f, slot.playerName,
+                kSlotTextColour);
+    AddSlotText(slot, index, x, -78.0f, std::to_string(SaveSlots::ReadSlotLevel(slot.fileName)),
+                kSlotTextColour);
+    AddSlotText(slot, index, x, -158.0f, std::to_string(SaveSlots::ReadSlotCoins(slot.fileName)),
+                kSlotTextColour);
 }
 
-void BuildSlotPage() {
-    menus::SaveSlots::SelectSlot(nullptr);
+void MainMenuScreen::BuildSlotPage() {
+    SaveSlots::SelectSlot(nullptr);
     for (int i = 0; i < 3; ++i) {
         SaveSlot& s = slots[i];
         s = SaveSlot{};
@@ -312,7 +311,7 @@ void BuildSlotPage() {
         s.statsButton = Make(OBJ_HUD_SPRITE, Vec2{x, -227.52f}, 10, Vec2{220.0f, 40.7f});
         s.resumeButton = Make(OBJ_HUD_SPRITE, Vec2{x + 84.8f, 189.6f}, 11, Vec2{180.0f, 60.0f});
         if (s.resumeButton) s.resumeButton->transform.angle = 20.0f;
-        s.playerName = menus::SaveSlots::ReadSlotName(s.fileName);
+        s.playerName = SaveSlots::ReadSlotName(s.fileName);
         slotSlides.push_back(SlideBy(s.fileButton, -kSlotSlideDistance[i], 0.0f));
         slotSlides.push_back(SlideBy(s.resumeButton, -kSlotSlideDistance[i], 0.0f));
     }
@@ -320,7 +319,7 @@ void BuildSlotPage() {
         RefreshSlot(slots[i], i);
 }
 
-void RemoveSlotTexts(const std::string& fileName) {
+void MainMenuScreen::RemoveSlotTexts(const std::string& fileName) {
     for (auto it = slotTexts.begin(); it != slotTexts.end();) {
         if (it->first != fileName) {
             ++it;
@@ -329,12 +328,14 @@ void RemoveSlotTexts(const std::string& fileName) {
         SpriteText* t = it->second;
         auto slide = slotTextSlides.find(t);
         if (slide != slotTextSlides.end()) {
-            for (auto s = slotSlides.begin(); s != slotSlides.end(); ++s)
-                if (*s == slide->second) {
-                    slotSlides.erase(s);
-                    break;
-                }
-            delete slide->second;
+            Tween* gone = slide->second;
+            slotSlides.erase(std::remove(slotSlides.begin(), slotSlides.end(), gone),
+                             slotSlides.end());
+            tweens.erase(std::remove_if(tweens.begin(), tweens.end(),
+                                        [gone](const std::unique_ptr<Tween>& owned) {
+                                            return owned.get() == gone;
+                                        }),
+                         tweens.end());
             slotTextSlides.erase(slide);
         }
         ObjectManager::DestroyObject(t);
@@ -342,7 +343,7 @@ void RemoveSlotTexts(const std::string& fileName) {
     }
 }
 
-void ChooseSlots() {
+void MainMenuScreen::ChooseSlots() {
     for (SaveSlot& s : slots) {
         GameObj* card = s.fileButton;
         if (!card) continue;
@@ -350,7 +351,7 @@ void ChooseSlots() {
             card->animPlaying = false;
             card->SetFrame(0);
         }
-        if (!menus::IsPointerOver(card, 1.0f, 1.0f)) {
+        if (!IsPointerOver(card, 1.0f, 1.0f)) {
             card->SetFrame(0);
             card->hovered = false;
             continue;
@@ -363,9 +364,9 @@ void ChooseSlots() {
         card->hovered = true;
         if (!Clicked()) continue;
         chosenSlot = &s;
-        menus::SaveSlots::SelectSlot(s.fileName.c_str());
-        menus::SaveSlots::SelectAchievementsFile(s.achievementsFileName.c_str());
-        if (!menus::SaveSlots::SlotFileExists(s.fileName)) {
+        SaveSlots::SelectSlot(s.fileName.c_str());
+        SaveSlots::SelectAchievementsFile(s.achievementsFileName.c_str());
+        if (!SaveSlots::SlotFileExists(s.fileName)) {
             nameEntryActive = true;
             if (nameText) {
                 nameText->transform.x = card->transform.x - card->transform.scaleX / 4 + 33.0f;
@@ -381,12 +382,13 @@ void ChooseSlots() {
     }
 }
 
-void DeleteChosenSlot() {
+void MainMenuScreen::DeleteChosenSlot() {
     SaveSlot& s = *chosenSlot;
     chosenSlot = nullptr;
     s.exists = false;
-    std::remove(menus::SavePath(s.fileName).c_str());
-    std::remove(menus::SavePath(s.achievementsFileName).c_str());
+    s.damaged = false;
+    std::remove((SaveFolder() + s.fileName).c_str());
+    std::remove((SaveFolder() + s.achievementsFileName).c_str());
     if (s.fileButton) {
         s.fileButton->SetAnimation("file_no_exist", false, false);
         s.fileButton->SetFrame(0);
@@ -403,17 +405,20 @@ void DeleteChosenSlot() {
     s.playerName.clear();
 }
 
-void HandleDeleting() {
+void MainMenuScreen::HandleDeleting() {
     if (!chosenSlot || !chosenSlot->exists) return;
     if (chosenSlot->fileButton) chosenSlot->fileButton->animPlaying = false;
     if (!deleteDialog.open) {
-        if (menus::IsPointerOver(deleteButton, 1.0f, 1.0f)) {
+        if (IsPointerOver(deleteButton, 1.0f, 1.0f)) {
             SetFrame(menuPointer, 1);
-            if (Clicked()) deleteDialog.Open("DeleteConfirm");
+            if (Clicked()) {
+                deleteDialog.Open("DeleteConfirm");
+                deleteOpenedFrame = FrameRateController::frameCount;
+            }
         }
         return;
     }
-    switch (AnswerOf(deleteDialog)) {
+    switch (AnswerOf(deleteDialog, deleteOpenedFrame)) {
     case Answer::Yes:
         DeleteChosenSlot();
         break;
@@ -425,39 +430,60 @@ void HandleDeleting() {
     }
 }
 
-// The three-letter name of an empty slot. Returns true when the name was confirmed.
-bool NameEntryStep() {
+// The three-letter name of an empty slot. Returns true when the name was confirmed. The arrow
+// keys turn the letter at the caret and move the caret; typing a letter puts it at the caret
+// and moves right, Space puts a blank there, Backspace moves back.
+bool MainMenuScreen::NameEntryStep() {
     for (SaveSlot& s : slots)
         if (s.fileButton) s.fileButton->animPlaying = false;
     char& c = nameBuffer[static_cast<size_t>(nameCaret)];
-    if (Input::KeyState(Input::KEY_UP) == 2) c = (c == ' ' || c == 'Z') ? 'A' : c + 1;
-    if (Input::KeyState(Input::KEY_DOWN) == 2) c = (c == 'A') ? ' ' : (c == ' ' ? 'Z' : c - 1);
-    if (Input::KeyState(Input::KEY_RIGHT) == 2 && nameCaret < 2) ++nameCaret;
-    if (Input::KeyState(Input::KEY_LEFT) == 2 && nameCaret > 0) --nameCaret;
+    if (Pressed(Input::KEY_UP)) c = (c == ' ' || c == 'Z') ? 'A' : static_cast<char>(c + 1);
+    if (Pressed(Input::KEY_DOWN))
+        c = (c == 'A') ? ' ' : (c == ' ' ? 'Z' : static_cast<char>(c - 1));
+    if (Pressed(Input::KEY_RIGHT) && nameCaret < 2) ++nameCaret;
+    if (Pressed(Input::KEY_LEFT) && nameCaret > 0) --nameCaret;
+    for (int32_t key = 'A'; key <= 'Z'; ++key) {
+        if (!Pressed(key)) continue;
+        nameBuffer[static_cast<size_t>(nameCaret)] = static_cast<char>(key);
+        if (nameCaret < 2) ++nameCaret;
+    }
+    if (Pressed(Input::KEY_SPACE)) {
+        nameBuffer[static_cast<size_t>(nameCaret)] = ' ';
+        if (nameCaret < 2) ++nameCaret;
+    }
+    if (Pressed(kKeyBackspace) && nameCaret > 0) --nameCaret;
     if (nameText) {
         if (nameText->GetText() != nameBuffer) nameText->SetText(nameBuffer);
         nameText->caretIndex = nameCaret;
     }
-    const bool hit = menus::IsPointerOver(slotPlayButton, 0.63f, 0.63f);
+    const bool hit = IsPointerOver(slotPlayButton, 0.63f, 0.63f);
     if (hit) SetFrame(menuPointer, 1);
     SetFrame(slotPlayButton, hit ? 1 : 0);
-    if (Input::KeyState(Input::KEY_ENTER) != 2 && !(hit && Clicked())) return false;
-    menus::SaveSlots::playerName = menus::SaveSlots::CleanPlayerName(nameBuffer);
+    if (!Pressed(Input::KEY_ENTER) && !(hit && Clicked())) return false;
+    SaveSlots::run.playerName = SaveSlots::CleanPlayerName(nameBuffer);
     SoundSystem::Play("StartPlaying", 1.0f);
-    GameStateManager::next = menus::SaveSlots::ReadSlotLevel(menus::SaveSlots::slotFile);
+    GameStateManager::next = SaveSlots::ReadSlotLevel(SaveSlots::slotFile);
     return true;
 }
 
-void ResumeChosenSlot() {
-    using namespace menus::SaveSlots;
-    playerName = ReadSlotName(slotFile);
-    GameStateManager::next = ReadSlotLevel(slotFile);
+void MainMenuScreen::ResumeChosenSlot() {
+    SaveSlots::run.playerName = SaveSlots::ReadSlotName(SaveSlots::slotFile);
+    GameStateManager::next = SaveSlots::ReadSlotLevel(SaveSlots::slotFile);
 }
 
-void SlotPageControls() {
+void MainMenuScreen::SlotPageControls() {
     if (!chosenSlot) {
         Run(slotPlaySlide, false);
         Show(arrowKeysHint, false);
+        return;
+    }
+    if (chosenSlot->damaged) {
+        // Nothing to resume or look at: the file can only be deleted.
+        Show(arrowKeysHint, false);
+        SetFrame(chosenSlot->fileButton, 1);
+        Run(slotPlaySlide, false);
+        Run(statsSlide, false);
+        Run(deleteSlide, true);
         return;
     }
     Run(slotPlaySlide, true);
@@ -467,7 +493,7 @@ void SlotPageControls() {
         Run(deleteSlide, true);
         Run(statsSlide, true);
         if (Visible(achievementsPage)) return;
-        if (menus::IsPointerOver(slotPlayButton, 0.63f, 1.0f)) {
+        if (IsPointerOver(slotPlayButton, 0.63f, 1.0f)) {
             SetFrame(menuPointer, 1);
             SetFrame(slotPlayButton, 1);
             if (Clicked() && !Leaving()) ResumeChosenSlot();
@@ -492,12 +518,17 @@ void SlotPageControls() {
 
 // ---- Going back ----
 
-bool PageOpen() {
+bool MainMenuScreen::PageOpen() const {
     return Forward(slotPanelSlide) || Forward(howToPlaySlide) || Forward(creditsSlide) ||
            highScorePageOpen;
 }
 
-void GoBack(bool escape) {
+bool MainMenuScreen::SubPageClosed() const {
+    return !Forward(howToPlaySlide) && !Forward(creditsSlide) && !Forward(slotPanelSlide) &&
+           !highScorePageOpen;
+}
+
+void MainMenuScreen::GoBack(bool escape) {
     if (escape && exitDialog.open) {
         exitDialog.Close();
         return;
@@ -536,6 +567,7 @@ void GoBack(bool escape) {
     }
     if (escape && playButton && playButton->transform.x >= -450.0f) {
         exitDialog.Open("ExitWindow");
+        exitOpenedFrame = FrameRateController::frameCount;
         return;
     }
     ShowHighScoreRows(false);
@@ -559,7 +591,7 @@ void GoBack(bool escape) {
     if (!escape) PlayClick();
 }
 
-GameObj* ButtonOfType(int32_t type) {
+GameObj* MainMenuScreen::ButtonOfType(int32_t type) const {
     switch (type) {
     case OBJ_SOUND_TOGGLE:
         return soundToggle;
@@ -584,14 +616,12 @@ GameObj* ButtonOfType(int32_t type) {
     }
 }
 
-uint32_t exitDialogHandledFrame = UINT32_MAX;
-
 // The exit question's buttons take a click once per frame, however many menu buttons lie
 // under the dialog.
-void HandleExitDialogButtons() {
+void MainMenuScreen::HandleExitDialogButtons() {
     if (exitDialogHandledFrame == FrameRateController::frameCount) return;
     exitDialogHandledFrame = FrameRateController::frameCount;
-    switch (AnswerOf(exitDialog)) {
+    switch (AnswerOf(exitDialog, exitOpenedFrame)) {
     case Answer::Yes:
         GameStateManager::next = GS_QUIT;
         break;
@@ -604,20 +634,17 @@ void HandleExitDialogButtons() {
     }
 }
 
-bool SubPageClosed() {
-    return !Forward(howToPlaySlide) && !Forward(creditsSlide) && !Forward(slotPanelSlide) &&
-           !highScorePageOpen;
-}
-
-void ClickButton(int32_t type, GameObj* button) {
+void MainMenuScreen::ClickButton(int32_t type, GameObj* button) {
     switch (type) {
     case OBJ_SOUND_TOGGLE:
         SoundSystem::soundEnabled = !SoundSystem::soundEnabled;
         button->SetAnimation(SoundSystem::soundEnabled ? "sound_yes" : "sound_no", false, false);
+        RememberSettings();
         break;
     case OBJ_SCREEN_MODE_TOGGLE:
         Window::SetFullscreen(!Window::fullscreen);
         ShowScreenMode();
+        RememberSettings();
         break;
     case OBJ_PLAY_BUTTON:
         if (Forward(howToPlaySlide) || Forward(creditsSlide) || highScorePageOpen ||
@@ -653,6 +680,7 @@ void ClickButton(int32_t type, GameObj* button) {
     case OBJ_EXIT_BUTTON:
         if (!SubPageClosed()) break;
         exitDialog.Open("ExitWindow");
+        exitOpenedFrame = FrameRateController::frameCount;
         PlayClick();
         break;
     case OBJ_BACK_BUTTON:
@@ -663,9 +691,29 @@ void ClickButton(int32_t type, GameObj* button) {
     }
 }
 
-} // namespace
+// The main page with its buttons in place and nothing over them.
+bool MainMenuScreen::MainPageAtHome() const {
+    return SubPageClosed() && staggerForward && !exitDialog.open && !Visible(achievementsPage) &&
+           !Leaving() && playButton && playButton->transform.x >= -450.0f;
+}
 
-void HandleMenuButton(int32_t type) {
+// Up and Down light the main buttons one after another (round at the ends); moving the mouse
+// hands the buttons back to the pointer.
+void MainMenuScreen::MoveKeyFocus() {
+    if (!MainPageAtHome() || Input::mouseDX != 0.0f || Input::mouseDY != 0.0f) {
+        keyFocus = 0;
+        return;
+    }
+    const int32_t count = static_cast<int32_t>(sizeof kMainButtons / sizeof kMainButtons[0]);
+    int32_t index = -1;
+    for (int32_t i = 0; i < count; ++i)
+        if (kMainButtons[i] == keyFocus) index = i;
+    if (Pressed(Input::KEY_DOWN)) index = index < 0 ? 0 : (index + 1) % count;
+    if (Pressed(Input::KEY_UP)) index = index < 0 ? count - 1 : (index + count - 1) % count;
+    keyFocus = index < 0 ? 0 : kMainButtons[index];
+}
+
+void MainMenuScreen::HandleMenuButton(int32_t type) {
     if (dialogGuardFrame == FrameRateController::frameCount) return;
     GameObj* button = ButtonOfType(type);
     if (!button) return;
@@ -675,22 +723,30 @@ void HandleMenuButton(int32_t type) {
         HandleExitDialogButtons();
         return;
     }
-    if (!menus::IsPointerOver(button, 0.63f, 1.0f)) {
+    const bool pointed = IsPointerOver(button, 0.63f, 1.0f);
+    const bool keyLit = keyFocus != 0 && keyFocus == type;
+    if (!pointed && !keyLit) {
         button->SetFrame(0);
         button->hovered = false;
         return;
     }
-    if (button->visible) SetFrame(menuPointer, 1);
+    if (pointed && button->visible) SetFrame(menuPointer, 1);
     if (!button->hovered) {
         button->SetFrame(1);
         if (button->visible) SoundSystem::Play("Highlight_1", 0.1f);
     }
     button->hovered = true;
-    if (Clicked()) ClickButton(type, button);
+    if ((pointed && Clicked()) || (keyLit && Pressed(Input::KEY_ENTER))) ClickButton(type, button);
 }
 
-void StepMenuSlides() {
-    const float dt = menus::FrameDt();
+void MainMenuScreen::FollowChart() {
+    if (!highScoreBacking || !highScoreChart) return;
+    highScoreBacking->transform.x = highScoreChart->transform.x + kBackingOffset.x;
+    highScoreBacking->transform.y = highScoreChart->transform.y + kBackingOffset.y;
+}
+
+void MainMenuScreen::StepMenuSlides() {
+    const float dt = static_cast<float>(FrameRateController::frameTime);
     staggerTime += dt;
     const size_t k = static_cast<size_t>(staggerTime / 0.06f);
     if (k < menuSlides.size()) menuSlides[k]->Run(staggerForward);
@@ -703,9 +759,9 @@ void StepMenuSlides() {
         if (t) t->Step(dt);
 }
 
-void ShowSlotStatistics(const std::string& fileName) {
-    menus::SlotStatistics stats;
-    if (!menus::ReadSlotStatistics(fileName, stats)) return;
+void MainMenuScreen::ShowSlotStatistics(const std::string& fileName) {
+    SlotStatistics stats;
+    if (!ReadSlotStatistics(fileName, stats)) return;
     // The page draws the decimal point between the whole part and the thousandths, so the
     // thousandths keep their leading zeros (2.05 reads "2" and "050") and a whole part of
     // several digits grows to the left, ending where a single digit stands.
@@ -727,25 +783,10 @@ void ShowSlotStatistics(const std::string& fileName) {
     }
 }
 
-void Load() {
-    LevelState::Load();
-}
-
-void Init() {
-    staggerTime = 0.0f;
-    staggerForward = true;
-    chosenSlot = nullptr;
-    dialogGuardFrame = 0;
-    exitDialogHandledFrame = UINT32_MAX;
-    exitDialog.Clear();
-    deleteDialog.Clear();
-    highScorePageOpen = false;
-
+MainMenuScreen::MainMenuScreen(std::vector<std::string> keys) : achievementKeys(std::move(keys)) {
     fade.Begin(0xFFFFFFFF, 0x00000000);
-
     if (!menuMusic && SoundSystem::soundEnabled) StartMusic();
 
-    achievementKeys = menus::Achievements::TemplateKeys();
     Scene::Init();
     LevelState::EnsureDefaultMesh();
 
@@ -753,12 +794,8 @@ void Init() {
     BuildAchievementPictures();
     BuildSlotPage();
 
-    nameBuffer = "AAA";
-    nameCaret = 0;
-    nameEntryActive = false;
-
-    const Vec2 screen{1366.0f, 768.0f};
-    background = Make(OBJ_BACKGROUND, Vec2{0.0f, 0.0f}, -5, screen);
+    const Vec2 screenSize{1366.0f, 768.0f};
+    background = Make(OBJ_BACKGROUND, Vec2{0.0f, 0.0f}, -5, screenSize);
     if (background) {
         background->SetAnimation("Insert_coin", true, true);
         background->animSpeed = 0.03f;
@@ -809,7 +846,7 @@ void Init() {
     creditsPage =
         Make(OBJ_CREDITS_PAGE, Vec2{-350.0f, -100.0f}, 23, Vec2{200.0f, 487.0f}, "CreditsPage");
     creditsSlide = Slide(creditsPage, -350.0f, -680.0f);
-    achievementsPage = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 28, screen, "More_achi");
+    achievementsPage = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 28, screenSize, "More_achi");
     Show(achievementsPage, false);
     const Vec2 statPositions[5] = {{-335.0f, 40.0f},
                                    {-335.0f, 155.0f},
@@ -821,21 +858,48 @@ void Init() {
     highScoreChart =
         Make(OBJ_HUD_SPRITE, Vec2{-390.0f, -68.0f}, 27, Vec2{300.0f, 300.0f}, "Highscores_chart");
     highScoreSlide = SlideBy(highScoreChart, 0.0f, -500.0f);
+    // The rows are drawn beneath the chart's picture: a dark backing under them keeps the
+    // brick wall from showing through.
+    highScoreBacking = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 21, kBackingSize, "black");
+    if (highScoreBacking) {
+        highScoreBacking->tinted = true;
+        highScoreBacking->color = 0xFF120E0C;
+    }
+    FollowChart();
     menuPointer = Make(OBJ_CURSOR, Vec2{0.0f, 0.0f}, 1000, Vec2{60.0f, 60.0f}, nullptr, "cursor");
     if (menuPointer) {
         menuPointer->color = 0xFF000000;
         menuPointer->SetFrame(0);
     }
-    pageOverlay = Make(OBJ_PAGE_OVERLAY, Vec2{0.0f, 0.0f}, 20, screen, "ThePixel");
+    pageOverlay = Make(OBJ_PAGE_OVERLAY, Vec2{0.0f, 0.0f}, 20, screenSize, "ThePixel");
     Show(pageOverlay, false);
-    achievementsOverlay = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 27, screen, "ThePixel");
+    achievementsOverlay = Make(OBJ_HUD_SPRITE, Vec2{0.0f, 0.0f}, 27, screenSize, "ThePixel");
     Show(achievementsOverlay, false);
 
     for (Tween* t : slotSlides)
         t->Run(false);
 }
 
-void Update() {
+MainMenuScreen::~MainMenuScreen() {
+    exitDialog.Clear();
+    deleteDialog.Clear();
+    Input::textEntry = false;
+    ObjectManager::DestroyAllObjects();
+    Scene::Clear();
+}
+
+void MainMenuScreen::StepMusic() {
+    if (!menuMusic) {
+        if (SoundSystem::soundEnabled) StartMusic();
+    } else if (!SoundSystem::soundEnabled) {
+        SoundSystem::Stop(menuMusic);
+        menuMusic = nullptr;
+    } else if (!SoundSystem::IsPlaying(menuMusic)) {
+        StartMusic();
+    }
+}
+
+void MainMenuScreen::Update() {
     if (menuPointer) {
         menuPointer->transform.x = Input::mouseX;
         menuPointer->transform.y = Input::mouseY - 2.0f;
@@ -844,6 +908,7 @@ void Update() {
     Input::clipCursor = false;
     exitDialog.Update();
     if (!(fade.fading && fade.time <= 1.0f)) StepMenuSlides();
+    FollowChart();
 
     const bool pageForward = Forward(slotPanelSlide);
     for (Tween* t : slotSlides)
@@ -855,20 +920,14 @@ void Update() {
     for (auto& entry : slotTexts)
         Show(entry.second, pageForward);
 
-    if (Input::KeyState(Input::KEY_H) == 2) {
+    // While a name is typed, H is a letter.
+    if (Pressed(Input::KEY_H) && !nameEntryActive) {
         GameObj* burst = ObjectManager::CreateObject(new RectangularEmitter(), OBJ_HUD_EMITTER,
                                                      Vec2{0.0f, 0.0f}, 50, Vec2{1.0f, 1.0f});
         if (burst) burst->color = 0xFFFFFFFF;
     }
 
-    if (!menuMusic) {
-        if (SoundSystem::soundEnabled) StartMusic();
-    } else if (!SoundSystem::soundEnabled) {
-        SoundSystem::Stop(menuMusic);
-        menuMusic = nullptr;
-    } else if (!SoundSystem::IsPlaying(menuMusic)) {
-        StartMusic();
-    }
+    StepMusic();
 
     if (pageForward && !Visible(achievementsPage)) {
         HandleMenuButton(OBJ_DELETE_BUTTON);
@@ -878,8 +937,8 @@ void Update() {
         }
         deleteDialog.Update();
         if (deleteDialog.open) return;
-        if (chosenSlot) {
-            if (menus::IsPointerOver(statsButton, 0.63f, 1.0f)) {
+        if (chosenSlot && !chosenSlot->damaged) {
+            if (IsPointerOver(statsButton, 0.63f, 1.0f)) {
                 SetFrame(menuPointer, 1);
                 SetFrame(statsButton, 1);
                 if (Clicked()) FillAchievementsPage(*chosenSlot);
@@ -890,9 +949,11 @@ void Update() {
     }
     Show(achievementsOverlay, Visible(achievementsPage));
 
-    if (Input::KeyState(Input::KEY_ESCAPE) == 2) GoBack(true);
+    if (Pressed(Input::KEY_ESCAPE)) GoBack(true);
 
     SlotPageControls();
+    // The game leaves the keys to the name entry while it runs (F is a letter then).
+    Input::textEntry = nameEntryActive;
 
     if (pageForward && !achievementKeys.empty() &&
         Visible(achievementPictures[achievementKeys.front()]))
@@ -901,8 +962,8 @@ void Update() {
     if (Visible(backButton)) HandleMenuButton(OBJ_BACK_BUTTON);
     ObjectManager::UpdateObjects();
     if (toggleShowsFullscreen != Window::fullscreen) ShowScreenMode();
-    for (int32_t type : {OBJ_PLAY_BUTTON, OBJ_HOW_TO_PLAY_BUTTON, OBJ_CREDITS_BUTTON,
-                         OBJ_HIGH_SCORE_BUTTON, OBJ_EXIT_BUTTON})
+    MoveKeyFocus();
+    for (int32_t type : kMainButtons)
         HandleMenuButton(type);
     // The achievements page covers the whole screen, the option toggles with it.
     if (!Visible(achievementsPage)) {
@@ -914,52 +975,50 @@ void Update() {
     if (slotTexts.empty()) Run(deleteSlide, false);
 }
 
-void Draw() {
+void MainMenuScreen::Draw() {
     Scene::Draw();
     // Two seconds: one to black, one held black before the next state starts.
     fade.Draw(2.0f);
 }
 
+namespace MainMenuTesting {
+MainMenuScreen* Screen() {
+    return screen.get();
+}
+} // namespace MainMenuTesting
+
+} // namespace menus
+
+namespace MainMenu {
+
+void Load() {
+    LevelState::Load();
+}
+
+void Init() {
+    if (menus::templateKeys.empty()) menus::templateKeys = menus::Achievements::TemplateKeys();
+    menus::screen.reset();
+    menus::screen = std::make_unique<menus::MainMenuScreen>(menus::templateKeys);
+}
+
+void Update() {
+    if (menus::screen) menus::screen->Update();
+}
+
+void Draw() {
+    if (menus::screen) menus::screen->Draw();
+}
+
 void Free() {
-    for (Tween* t : menuSlides)
-        delete t;
-    for (Tween* t : slotSlides)
-        delete t; // includes the slot panel's and the texts' slides
-    for (Tween* t : {howToPlaySlide, creditsSlide, highScoreSlide, backSlide, slotPlaySlide,
-                     statsSlide, deleteSlide})
-        delete t;
-    menuSlides.clear();
-    slotSlides.clear();
-    slotTextSlides.clear();
-    slotPanelSlide = howToPlaySlide = creditsSlide = highScoreSlide = backSlide = nullptr;
-    slotPlaySlide = statsSlide = deleteSlide = nullptr;
-    exitDialog.Clear();
-    deleteDialog.Clear();
-    background = playButton = howToPlayButton = creditsButton = highScoreButton = nullptr;
-    exitButton = soundToggle = screenToggle = statsButton = slotPlayButton = nullptr;
-    slotPanel = deleteButton = arrowKeysHint = backButton = howToPlayPage = nullptr;
-    creditsPage = achievementsPage = highScoreChart = pageOverlay = nullptr;
-    achievementsOverlay = menuPointer = nullptr;
-    nameText = nullptr;
-    for (SpriteText*& t : statisticsTexts)
-        t = nullptr;
-    chosenSlot = nullptr;
-    ObjectManager::DestroyAllObjects();
-    Scene::Clear();
-    for (SaveSlot& s : slots)
-        s = SaveSlot{};
-    slotTexts.clear();
-    highScoreRows.clear();
-    achievementPictures.clear();
+    menus::screen.reset();
 }
 
 void Unload() {
-    if (menuMusic) SoundSystem::Stop(menuMusic);
-    menuMusic = nullptr;
+    if (menus::menuMusic) SoundSystem::Stop(menus::menuMusic);
+    menus::menuMusic = nullptr;
     ObjectManager::DestroyAllObjects();
     Scene::Clear();
-    achievementKeys.clear();
-    menuSlides.clear();
+    menus::templateKeys.clear();
 }
 
 } // namespace MainMenu

@@ -7,6 +7,33 @@
 
 namespace menus {
 
+namespace {
+
+// The progress part of the file: sections of indented "key value" lines, in file order.
+struct ProgressField {
+    const char* key;
+    int32_t PlayerProgress::*member;
+};
+struct ProgressSection {
+    const char* title;
+    const ProgressField* fields;
+    size_t count;
+};
+
+constexpr ProgressField kHeroFields[] = {{"Attack", &PlayerProgress::attack},
+                                         {"Level", &PlayerProgress::level},
+                                         {"Exp", &PlayerProgress::exp},
+                                         {"Defense", &PlayerProgress::defense},
+                                         {"MaxHeal", &PlayerProgress::maxHeal}};
+constexpr ProgressField kOtherFields[] = {{"Coins", &PlayerProgress::coins},
+                                          {"Gold", &PlayerProgress::gold},
+                                          {"Player_fun", &PlayerProgress::fun}};
+constexpr ProgressSection kSections[] = {
+    {"PlayerVariables:", kHeroFields, sizeof kHeroFields / sizeof kHeroFields[0]},
+    {"Other:", kOtherFields, sizeof kOtherFields / sizeof kOtherFields[0]}};
+
+} // namespace
+
 std::string FormatSaveFile(const SaveRecord& r) {
     std::ostringstream out;
     out << "Game_state " << r.gameState << "\n"
@@ -14,19 +41,13 @@ std::string FormatSaveFile(const SaveRecord& r) {
         << "Last_game_was_over " << (r.lastGameWasOver ? 1 : 0) << "\n"
         << "Coins_obtained_al_games " << r.coinsAllGames << "\n"
         << "Games_played " << r.gamesPlayed << "\n"
-        << "Max_score " << r.maxScore << "\n"
-        << "\n"
-        << "PlayerVariables:\n"
-        << "  Attack " << r.progress.attack << "\n"
-        << "  Level " << r.progress.level << "\n"
-        << "  Exp " << r.progress.exp << "\n"
-        << "  Defense " << r.progress.defense << "\n"
-        << "  MaxHeal " << r.progress.maxHeal << "\n"
-        << "\n"
-        << "Other:\n"
-        << "  Coins " << r.progress.coins << "\n"
-        << "  Gold " << r.progress.gold << "\n"
-        << "  Player_fun " << r.progress.fun << "\n";
+        << "Max_score " << r.maxScore << "\n";
+    for (const ProgressSection& section : kSections) {
+        out << "\n" << section.title << "\n";
+        for (size_t i = 0; i < section.count; ++i)
+            out << "  " << section.fields[i].key << " " << r.progress.*section.fields[i].member
+                << "\n";
+    }
     return out.str();
 }
 
@@ -82,12 +103,11 @@ SaveReadResult ParseSaveFile(const std::string& text, SaveRecord& r, bool header
         return SaveReadResult::Partial;
     if (headerOnly) return SaveReadResult::Header;
 
-    PlayerProgress& p = r.progress;
-    if (!SkipWord(in) || !ReadInt(in, p.attack) || !ReadInt(in, p.level) || !ReadInt(in, p.exp) ||
-        !ReadInt(in, p.defense) || !ReadInt(in, p.maxHeal))
-        return SaveReadResult::Header;
-    if (!SkipWord(in) || !ReadInt(in, p.coins) || !ReadInt(in, p.gold) || !ReadInt(in, p.fun))
-        return SaveReadResult::Header;
+    for (const ProgressSection& section : kSections) {
+        if (!SkipWord(in)) return SaveReadResult::Header;
+        for (size_t i = 0; i < section.count; ++i)
+            if (!ReadInt(in, r.progress.*section.fields[i].member)) return SaveReadResult::Header;
+    }
     return SaveReadResult::Complete;
 }
 

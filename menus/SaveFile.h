@@ -6,7 +6,8 @@
 namespace menus {
 
 // What a level carries from one start to the next: the hero's statistics, the user's score
-// and gold, and the fun meter.
+// and gold, and the fun meter. A new value is a member here and one row in the file's table
+// (SaveFile.cpp); reading and writing both follow that table.
 struct PlayerProgress {
     int32_t attack = 1;
     int32_t level = 1;
@@ -18,6 +19,8 @@ struct PlayerProgress {
     int32_t fun = 50;
 };
 
+// One slot file: the level to start at, the slot's name and lifetime statistics, and the
+// progress of the running game.
 struct SaveRecord {
     int32_t gameState = 1;
     std::string playerName;

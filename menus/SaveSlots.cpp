@@ -1,23 +1,24 @@
 #include "menus/SaveSlots.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include "app/GameStateManager.h"
+#include "app/Log.h"
+#include "app/SaveFolder.h"
 #include "menus/Achievements.h"
 #include "menus/AtomicFile.h"
 #include "menus/HighScores.h"
-#include "menus/MenuEnv.h"
+#include "menus/SaveNotice.h"
+#include "resources/AssetPaths.h"
 
 namespace menus {
 namespace SaveSlots {
 
 std::string slotFile;
 std::string achievementsFile;
-std::string playerName;
-bool lastGameWasOver = false;
-uint32_t coinsAllGames = 0;
-uint32_t gamesPlayed = 0;
-int32_t maxScore = 0;
-PlayerProgress progress;
+SaveRecord run;
 
 namespace {
 
@@ -28,22 +29,12 @@ constexpr int32_t kFirstLevel = 1;
 constexpr int32_t kLastLevel = 9;
 constexpr int32_t kRestartLevel = 6; // a slot whose game was over starts here again
 
-bool ReadHeader(const std::string& fileName, SaveRecord& record) {
-    const SaveReadResult r = ReadSaveFile(SavePath(fileName), record, true);
-    return r == SaveReadResult::Header || r == SaveReadResult::Complete;
+std::string SavePath(const std::string& fileName) {
+    return SaveFolder() + fileName;
 }
 
-// The run state and the running level's progress, as a save file holds them.
-SaveRecord RunRecord() {
-    if (gatherHook) gatherHook(progress);
-    SaveRecord record;
-    record.playerName = playerName;
-    record.lastGameWasOver = lastGameWasOver;
-    record.coinsAllGames = coinsAllGames;
-    record.gamesPlayed = gamesPlayed;
-    record.maxScore = maxScore;
-    record.progress = progress;
-    return record;
+bool HeaderRead(SaveReadResult r) {
+    return r == SaveReadResult::Header || r == SaveReadResult::Complete;
 }
 
 } // namespace
@@ -55,40 +46,61 @@ void SetProgressHooks(GatherProgress gather, ApplyProgress apply) {
 
 bool SaveGame(bool nextLevel) {
     if (slotFile.empty()) return false;
-    SaveRecord record = RunRecord();
-    record.gameState = CurrentState() + (nextLevel ? 1 : 0);
-    return WriteSaveFile(SavePath(slotFile), record);
+    const std::string path = SavePath(slotFile);
+    // A damaged file may still hold a game the player wants back: only deleting it on the
+    // slot page removes it.
+    if (ReadSlotCondition(slotFile) == SlotCondition::Damaged) {
+        SaveNotice::Report("SaveSlots::SaveGame", path, "the file there is damaged and is kept");
+        return false;
+    }
+    if (gatherHook) gatherHook(run.progress);
+    SaveRecord record = run;
+    record.gameState = GameStateManager::current + (nextLevel ? 1 : 0);
+    errno = 0;
+    if (WriteSaveFile(path, record)) return true;
+    SaveNotice::Report("SaveSlots::SaveGame", path,
+                       errno ? std::strerror(errno) : "the file cannot be written");
+    return false;
 }
 
 void LoadGame() {
     if (slotFile.empty()) return;
-    // What a broken file does not hold keeps its present value.
-    SaveRecord record = RunRecord();
+    SaveRecord record = run;
     const SaveReadResult result = ReadSaveFile(SavePath(slotFile), record);
     if (result == SaveReadResult::NotOpened) {
-        SetNextState(kFirstLevel);
+        // A new slot: nothing of the slot played before carries over, only the name just
+        // entered.
+        const std::string name = run.playerName;
+        run = SaveRecord{};
+        run.playerName = name;
+        GameStateManager::next = kFirstLevel;
     } else {
-        playerName = record.playerName;
-        lastGameWasOver = record.lastGameWasOver;
-        coinsAllGames = record.coinsAllGames;
-        gamesPlayed = record.gamesPlayed;
-        maxScore = record.maxScore;
-        if (!lastGameWasOver) {
-            progress = record.progress;
-            if (applyHook) applyHook(progress);
+        // What a broken file does not hold keeps its present value.
+        const int32_t state = run.gameState;
+        run = record;
+        run.gameState = state;
+        if (!run.lastGameWasOver) {
+            if (applyHook) applyHook(run.progress);
         } else {
             // A finished game: the slot plays on from the first real level with a fresh hero.
-            progress = PlayerProgress{};
-            lastGameWasOver = false;
-            SetNextState(kRestartLevel);
+            run.progress = PlayerProgress{};
+            run.lastGameWasOver = false;
+            GameStateManager::next = kRestartLevel;
         }
     }
     Achievements::LoadAchievements(achievementsFile);
 }
 
+SlotCondition ReadSlotCondition(const std::string& fileName) {
+    SaveRecord record;
+    const SaveReadResult r = ReadSaveFile(SavePath(fileName), record, true);
+    if (r == SaveReadResult::NotOpened) return SlotCondition::Empty;
+    return HeaderRead(r) ? SlotCondition::Saved : SlotCondition::Damaged;
+}
+
 int32_t ReadSlotLevel(const std::string& fileName) {
     SaveRecord record;
-    if (!ReadHeader(fileName, record)) return 1;
+    ReadSaveFile(SavePath(fileName), record, true);
     // A level outside the game would send the state manager nowhere (or quit the program).
     if (record.gameState < kFirstLevel || record.gameState > kLastLevel) return 1;
     return record.gameState;
@@ -96,24 +108,24 @@ int32_t ReadSlotLevel(const std::string& fileName) {
 
 std::string ReadSlotName(const std::string& fileName) {
     SaveRecord record;
-    if (ReadSaveFile(SavePath(fileName), record, true) == SaveReadResult::NotOpened) return "";
+    ReadSaveFile(SavePath(fileName), record, true);
     return record.playerName;
 }
 
 int32_t ReadSlotCoins(const std::string& fileName) {
     SaveRecord record;
     record.progress.coins = 1;
-    if (ReadSaveFile(SavePath(fileName), record) != SaveReadResult::Complete) return 1;
+    ReadSaveFile(SavePath(fileName), record);
     return record.progress.coins;
 }
 
 bool SlotFileExists(const std::string& fileName) {
-    return FileExists(SavePath(fileName));
+    return AssetPaths::FileExists(SavePath(fileName));
 }
 
 bool ReadSlotGameOver(const std::string& fileName) {
     SaveRecord record;
-    return ReadHeader(fileName, record) && record.lastGameWasOver;
+    return HeaderRead(ReadSaveFile(SavePath(fileName), record, true)) && record.lastGameWasOver;
 }
 
 void SelectSlot(const char* fileName) {
@@ -126,15 +138,15 @@ void SelectAchievementsFile(const char* fileName) {
 
 void RecordFinishedGame(int32_t score) {
     HighScores::LoadHighScores();
-    HighScores::InsertHighScore(playerName, score);
-    coinsAllGames += static_cast<uint32_t>(std::max(score, 0));
-    gamesPlayed += 1;
-    lastGameWasOver = true;
-    maxScore = std::max(maxScore, score);
+    HighScores::InsertHighScore(run.playerName, score);
+    run.coinsAllGames += static_cast<uint32_t>(std::max(score, 0));
+    run.gamesPlayed += 1;
+    run.lastGameWasOver = true;
+    run.maxScore = std::max(run.maxScore, score);
     SaveGame(false);
-    LogLine("Last game over " + std::to_string(lastGameWasOver ? 1 : 0));
-    LogLine("Coins_all_games " + std::to_string(coinsAllGames));
-    LogLine("mGames_played " + std::to_string(gamesPlayed));
+    Log::Write("Last game over " + std::to_string(run.lastGameWasOver ? 1 : 0));
+    Log::Write("Coins_all_games " + std::to_string(run.coinsAllGames));
+    Log::Write("mGames_played " + std::to_string(run.gamesPlayed));
 }
 
 std::string CleanPlayerName(const std::string& typed) {
@@ -147,12 +159,7 @@ std::string CleanPlayerName(const std::string& typed) {
 void Reset() {
     slotFile.clear();
     achievementsFile.clear();
-    playerName.clear();
-    lastGameWasOver = false;
-    coinsAllGames = 0;
-    gamesPlayed = 0;
-    maxScore = 0;
-    progress = PlayerProgress{};
+    run = SaveRecord{};
     gatherHook = nullptr;
     applyHook = nullptr;
 }

@@ -2,19 +2,22 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/GameStateManager.h"
+#include "app/Input.h"
 #include "app/Log.h"
 #include "graphics/Scene.h"
 #include "levels/LevelState.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
+#include "platform/Timer.h"
 #include "resources/AssetCatalogue.h"
+#include "resources/QueueLoader.h"
 #include "resources/ResourceManager.h"
-#include "resources/SoundSystem.h"
 
 namespace SplashState {
 
@@ -44,6 +47,9 @@ GameObj* incomingPicture = nullptr;
 int32_t shownPercentage = -1;
 // Pictures whose file has been tried once; a missing file is not read again every frame.
 std::set<std::string> triedPictures;
+// The loading screen's walk through the queues, and the clock its time budget runs on.
+QueueLoader loader;
+QueueLoader::Clock loadClock;
 
 void LoadPictureOnce(const char* file, const char* key) {
     if (ResourceManager::GetTexture(key) || triedPictures.count(key)) return;
@@ -77,21 +83,51 @@ void ShowPercentage(int32_t percent) {
     progressText->text.push_back('%');
 }
 
-void LoadOneAsset() {
-    if (texturesLoaded < ResourceManager::textureQueue.size()) {
-        const ResourceManager::QueuedTexture& t = ResourceManager::textureQueue[texturesLoaded++];
-        ResourceManager::LoadTexture(t.file, t.key, false);
-    } else if (animationsLoaded < ResourceManager::animationQueue.size()) {
-        const std::string& name = ResourceManager::animationQueue[animationsLoaded++];
-        ResourceManager::LoadAnimation(name.c_str(), false);
-    } else if (soundsLoaded < SoundSystem::soundQueue.size()) {
-        const SoundSystem::QueuedSound& s = SoundSystem::soundQueue[soundsLoaded++];
-        SoundSystem::LoadSound(s.file, s.key, false);
+// Loads as many queued assets as fit in this frame's budget; the frame after the last one
+// starts the final fade.
+void LoadAssets() {
+    const std::size_t loaded =
+        loadClock ? loader.LoadWithin(kLoadBudgetSeconds, loadClock)
+                  : loader.LoadWithin(kLoadBudgetSeconds, platform::CounterSeconds);
+    texturesLoaded = static_cast<uint32_t>(loader.texturesDone);
+    animationsLoaded = static_cast<uint32_t>(loader.animationsDone);
+    soundsLoaded = static_cast<uint32_t>(loader.soundsDone);
+    if (loaded > 0) return;
+    loadingDone = true;
+    transitioning = true;
+    transitionTime = 0.0f;
+    Log::Line("Loading frames: ", loadingFrames);
+}
+
+bool SkipAsked() {
+    return Input::IsTriggered(Input::KEY_ESCAPE) || Input::IsTriggered(Input::KEY_ENTER) ||
+           Input::IsTriggered(Input::KEY_SPACE) || Input::IsMouseTriggered(Input::MOUSE_LEFT) ||
+           Input::IsMouseTriggered(Input::MOUSE_RIGHT);
+}
+
+// Cuts the pictures short: the screen fades to the loading screen from wherever it is. A fade
+// out already running goes on to the loading screen instead; a fade in turns into a fade out
+// from the veil's present shade. splashTime stands still during a fade, so no picture's own
+// time runs out on the way.
+void SkipPictures() {
+    if (!loadScreen || Visible(loadScreen) || incomingPicture == loadScreen) return;
+    LoadPictureOnce("LoadScreen.jpg", "LoadScreen");
+    LoadPictureOnce("Coin.png", "Coin");
+    if (loadingCoin) loadingCoin->texture = ResourceManager::GetTexture("Coin");
+    loadScreen->texture = ResourceManager::GetTexture("LoadScreen");
+    GameObj* shown = Visible(titlePicture)    ? titlePicture
+                     : Visible(secondPicture) ? secondPicture
+                                              : firstPicture;
+    if (!transitioning) {
+        StartTransition(shown, loadScreen);
+    } else if (fadeFrom == kFadeOutFrom) {
+        incomingPicture = loadScreen;
     } else {
-        loadingDone = true;
-        transitioning = true;
-        transitionTime = 0.0f;
-        Log::Line("Loading frames: ", loadingFrames);
+        outgoingPicture = shown;
+        incomingPicture = loadScreen;
+        fadeFrom = kFadeOutFrom;
+        fadeTo = kFadeOutTo;
+        transitionTime = 1.0f - transitionTime;
     }
 }
 
@@ -101,8 +137,13 @@ int32_t ShownPercentage() {
     return shownPercentage;
 }
 
+void SetLoadClock(std::function<double()> clock) {
+    loadClock = std::move(clock);
+}
+
 void Load() {
     texturesLoaded = animationsLoaded = soundsLoaded = 0;
+    loader = QueueLoader();
     loadingFrames = 0;
     transitioning = false;
     loadingDone = false;
@@ -137,7 +178,8 @@ void Init() {
 }
 
 void Update() {
-    const float dt = menus::FrameDt();
+    const float dt = static_cast<float>(FrameRateController::frameTime);
+    if (SkipAsked()) SkipPictures();
     if (!transitioning) splashTime += dt;
 
     if (Visible(firstPicture)) {
@@ -171,10 +213,8 @@ void Update() {
     if (Visible(loadScreen) && !transitioning) {
         ++loadingFrames;
         if (progressText) progressText->visible = true;
-        const size_t total = ResourceManager::textureQueue.size() +
-                             ResourceManager::animationQueue.size() +
-                             SoundSystem::soundQueue.size();
-        const size_t loaded = texturesLoaded + animationsLoaded + soundsLoaded;
+        const size_t total = loader.Total();
+        const size_t loaded = loader.Loaded();
         int32_t percent = 0;
         if (loaded > 0 && total > 0)
             percent = static_cast<int32_t>(static_cast<float>(loaded) / static_cast<float>(total) *
@@ -184,14 +224,14 @@ void Update() {
             loadingCoin->visible = true;
             loadingCoin->transform.angle -= dt * 30.0f;
         }
-        LoadOneAsset();
+        LoadAssets();
     }
 }
 
 void Draw() {
     Scene::Draw();
     if (!transitioning) return;
-    transitionTime += menus::FrameDt();
+    transitionTime += static_cast<float>(FrameRateController::frameTime);
     Scene::ScreenFade(fadeFrom, fadeTo, transitionTime);
     if (transitionTime < 1.0f) return;
     transitionTime = 0.0f;

@@ -1,7 +1,9 @@
 #pragma once
 // The splash state: three full-screen pictures with fades through black, then the loading
-// screen that loads every queued asset one per frame, then a fade to the main menu.
+// screen that loads every queued asset, as many per frame as fit in a few milliseconds, then a
+// fade to the main menu.
 #include <cstdint>
+#include <functional>
 
 class GameObj;
 class SpriteText;
@@ -30,4 +32,11 @@ extern GameObj* titlePicture;
 extern SpriteText* progressText;
 // The percentage shown by the loading screen.
 int32_t ShownPercentage();
+
+// Each loading frame loads queued assets until this much time has passed (and at least one),
+// so that the coin keeps turning smoothly while the loading takes few frames.
+constexpr double kLoadBudgetSeconds = 0.008;
+// The clock, in seconds, that the budget is measured on; empty: the platform's counter. A
+// scripted run hands in its own so that the same assets load in the same frames every time.
+void SetLoadClock(std::function<double()> clock);
 } // namespace SplashState

@@ -1,7 +1,8 @@
 #include "menus/StateFade.h"
 
 #include "graphics/Scene.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
+#include "app/GameStateManager.h"
 
 namespace menus {
 
@@ -10,24 +11,25 @@ void StateFade::Begin(uint32_t fromColour, uint32_t toColour) {
     to = toColour;
     time = 0.0f;
     fading = true;
-    target = CurrentState();
+    target = GameStateManager::current;
 }
 
 bool StateFade::HoldStateChange() {
-    if (NextState() == CurrentState()) return false;
-    target = NextState();
-    SetNextState(CurrentState());
+    if (GameStateManager::next == GameStateManager::current) return false;
+    const bool again = fading && target == GameStateManager::next;
+    target = GameStateManager::next;
+    GameStateManager::next = GameStateManager::current;
     fading = true;
-    return true;
+    return !again;
 }
 
 void StateFade::Draw(float length) {
     if (!fading) return;
-    time += FrameDt();
+    time += static_cast<float>(FrameRateController::frameTime);
     Scene::ScreenFade(from, to, time);
     if (time < length) return;
     time = 0.0f;
-    SetNextState(target);
+    GameStateManager::next = target;
     fading = false;
     const bool wasFadeOut = from == kFadeOutFrom;
     from = wasFadeOut ? kFadeInFrom : kFadeOutFrom;

@@ -19,7 +19,8 @@ struct StateFade {
     // Starts a fade that stays in the current state (the fade in on entering it).
     void Begin(uint32_t fromColour, uint32_t toColour);
     // Takes back a change of state requested this frame and lets the fade perform it. Returns
-    // true when there was one.
+    // true when it is a new change: the change this fade already performs, asked for again,
+    // is taken back just the same but does not count.
     bool HoldStateChange();
     // Draws this frame's veil over the scene. After `length` seconds the held state is
     // requested, the fade stops and its colours turn round.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
 
 namespace menus {
 
@@ -39,7 +39,7 @@ Tween::Tween(float* target_, float fromX, float fromY, float toX, float toY, flo
 }
 
 void Tween::Step() {
-    Step(FrameDt());
+    Step(static_cast<float>(FrameRateController::frameTime));
 }
 
 void Tween::Step(float dt) {

@@ -1,7 +1,7 @@
 #include "menus/YesNoDialog.h"
 
 #include "app/Input.h"
-#include "menus/MenuEnv.h"
+#include "app/FrameRateController.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "resources/ResourceManager.h"
@@ -33,11 +33,8 @@ bool IsPointerOver(const GameObj* obj, float widthShare, float heightShare) {
                        obj->transform.scaleX * widthShare, obj->transform.scaleY * heightShare);
 }
 
-YesNoDialog::~YesNoDialog() {
-    // The objects belong to the object manager; only the slides are ours.
-    for (Tween* t : slides)
-        delete t;
-}
+// The objects belong to the object manager; only the slides are ours.
+YesNoDialog::~YesNoDialog() = default;
 
 void YesNoDialog::Open(const std::string& pictureKey) {
     Clear();
@@ -48,20 +45,20 @@ void YesNoDialog::Open(const std::string& pictureKey) {
     for (GameObj* piece : {panel, yesButton, noButton}) {
         if (!piece) continue;
         float* pos = &piece->transform.x;
-        slides.push_back(new Tween(pos, pos[0], pos[1] + kDropHeight, kSlideTime, Smootherstep,
-                                   true, true, true));
+        slides.push_back(std::make_unique<Tween>(pos, pos[0], pos[1] + kDropHeight, kSlideTime,
+                                                 Smootherstep, true, true, true));
     }
     open = true;
     closing = false;
 }
 
 void YesNoDialog::Update() {
-    Update(FrameDt());
+    Update(static_cast<float>(FrameRateController::frameTime));
 }
 
 void YesNoDialog::Update(float dt) {
     if (!open) return;
-    for (Tween* t : slides)
+    for (auto& t : slides)
         t->Step(dt);
     if (closing && (slides.empty() || !slides.front()->active)) Clear();
 }
@@ -71,7 +68,7 @@ void YesNoDialog::Close() {
     closing = true;
     ObjectManager::DestroyObject(overlay);
     overlay = nullptr;
-    for (Tween* t : slides)
+    for (auto& t : slides)
         t->Run(false);
 }
 
@@ -79,8 +76,6 @@ void YesNoDialog::Clear() {
     for (GameObj* piece : {overlay, panel, yesButton, noButton})
         ObjectManager::DestroyObject(piece);
     overlay = panel = yesButton = noButton = nullptr;
-    for (Tween* t : slides)
-        delete t;
     slides.clear();
     open = closing = false;
 }

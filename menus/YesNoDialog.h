@@ -2,6 +2,7 @@
 // The confirmation box: a darkened screen, a question picture and a yes and a no button that
 // drop in from above and rise out again when it closes. Each owner keeps its own instance and
 // decides what the buttons do.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class YesNoDialog {
     GameObj* panel = nullptr;
     GameObj* yesButton = nullptr;
     GameObj* noButton = nullptr;
-    std::vector<Tween*> slides;
+    std::vector<std::unique_ptr<Tween>> slides; // panel, yes, no
     bool open = false;
     bool closing = false;
 };

@@ -17,10 +17,6 @@
 
 namespace {
 
-// Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask for
-// gigabytes of particles.
-constexpr double kMaxPoolSize = 65536.0;
-
 void ReadColourPair(std::istream& in, uint32_t& a, uint32_t& b) {
     a = EmitterFile::ReadHex(in);
     EmitterFile::Skip(in);
@@ -59,6 +55,7 @@ uint32_t ColourBetween(uint32_t a, uint32_t b) {
 ParticleEmitter::ParticleEmitter() : pool(kInitialPoolSize) {
     liveParticles.reserve(pool.size());
     deadParticles.reserve(pool.size());
+    freeSlots.Reset(pool.size());
 }
 
 ParticleEmitter::ParticleEmitter(const std::string& path) : ParticleEmitter() {
@@ -177,30 +174,41 @@ void ParticleEmitter::GrowPool(size_t n) {
         liveParticles.push_back(&pool[i]);
     for (size_t i : dead)
         deadParticles.push_back(&pool[i]);
+    RebuildFreeSlots();
+}
+
+void ParticleEmitter::RebuildFreeSlots() {
+    freeSlots.Reset(pool.size());
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (pool[i].alive) freeSlots.Take(i);
+    for (const Particle* p : liveParticles)
+        freeSlots.Take(static_cast<size_t>(p - pool.data()));
+}
+
+size_t ParticleEmitter::ExpectedPoolSize() const {
+    const double expected =
+        (static_cast<double>(lifetimeMax) * 0.8 + static_cast<double>(lifetimeMin) * 0.2) *
+        static_cast<double>(emitRate);
+    const double n = std::trunc(expected);
+    if (!(n > 0.0)) return 0;
+    return static_cast<size_t>(std::min(n, static_cast<double>(kMaxPoolSize)));
 }
 
 void ParticleEmitter::Init() {
     color = 0xFFFFFFFF;
     emitted = 0;
     emitTimer = 0.0f;
-    const double expected =
-        (static_cast<double>(lifetimeMax) * 0.8 + static_cast<double>(lifetimeMin) * 0.2) *
-        static_cast<double>(emitRate);
-    const double n = std::trunc(expected);
-    if (n > 0.0) GrowPool(static_cast<size_t>(std::min(n, kMaxPoolSize)));
+    GrowPool(ExpectedPoolSize());
     emitting = true;
     emitInterval = emitRate > 0 ? 1.0f / static_cast<float>(emitRate) : INFINITY;
 }
 
 Particle* ParticleEmitter::Spawn() {
-    Particle* p = nullptr;
-    for (Particle& candidate : pool) {
-        if (!candidate.alive) {
-            p = &candidate;
-            break;
-        }
-    }
-    if (p == nullptr) return nullptr;
+    // A pool resized from outside (rather than through GrowPool) is picked up here.
+    if (freeSlots.Size() != pool.size()) RebuildFreeSlots();
+    const size_t slot = freeSlots.TakeLowest();
+    if (slot == FreeSlots::kNone) return nullptr;
+    Particle* p = &pool[slot];
 
     p->lifetime = RandomBetween(lifetimeMin, lifetimeMax);
     p->startSpeed = RandomBetween(velocityStartMin, velocityStartMax);
@@ -266,8 +274,13 @@ void ParticleEmitter::KillParticle(Particle* p) {
 void ParticleEmitter::PurgeDead() {
     // A particle can also die without being queued (its owner stepped it to the end of its
     // life), so the pass looks at every particle; it keeps the spawn order of the rest.
+    const Particle* base = pool.data();
     liveParticles.erase(std::remove_if(liveParticles.begin(), liveParticles.end(),
-                                       [](const Particle* p) { return !p->alive; }),
+                                       [this, base](const Particle* p) {
+                                           if (p->alive) return false;
+                                           freeSlots.Free(static_cast<size_t>(p - base));
+                                           return true;
+                                       }),
                         liveParticles.end());
     deadParticles.clear();
 }
@@ -280,12 +293,19 @@ void ParticleEmitter::Update() {
     if (emitting) {
         emitTimer += dt;
         if ((infinite || emitted < toEmit) && emitTimer >= emitInterval) {
+            uint32_t spawned = 0;
             do {
                 emitTimer -= emitInterval;
                 Particle* p = Spawn();
                 if (p == nullptr) break;
                 p->Activate();
                 ++emitted;
+                if (++spawned == kMaxSpawnsPerFrame) {
+                    // A rate no effect needs: the frame's share is spent and the rest of
+                    // its time is dropped rather than saved up without end.
+                    emitTimer = 0.0f;
+                    break;
+                }
             } while (emitTimer >= emitInterval);
         }
     }

@@ -3,6 +3,7 @@
 // randomised properties read from a small text file, moves and fades them, draws them as
 // quads and destroys itself once it has emitted its count and all its particles are gone.
 // No particle is allocated while an effect runs: the pool is sized once in Init.
+#include "objects/FreeSlots.h"
 #include "objects/GameObj.h"
 #include "objects/Particle.h"
 
@@ -50,6 +51,12 @@ class ParticleEmitter : public GameObj {
     std::vector<Particle*> deadParticles;
 
     static constexpr uint32_t kInitialPoolSize = 100;
+    // Upper bound of a pool, so that a mistyped rate or lifetime in a data file cannot ask
+    // for gigabytes of particles.
+    static constexpr size_t kMaxPoolSize = 65536;
+    // Most particles one update spawns, so that one frame's spawning stays within a frame's
+    // time whatever the rate. Effects spawn at most a few hundred a frame.
+    static constexpr uint32_t kMaxSpawnsPerFrame = 4096;
 
     ParticleEmitter();
     // Reads the file with the base (".Emitter") reader, whatever the object's class.
@@ -57,6 +64,9 @@ class ParticleEmitter : public GameObj {
     ~ParticleEmitter() override;
 
     void Init() override;
+    // The pool size Init gives the settings read: the particles alive at once at the rate,
+    // with a lifetime weighted 0.8 towards the maximum, capped at kMaxPoolSize.
+    size_t ExpectedPoolSize() const;
     void Update() override;
     void Draw(Camera* camera) override;
 
@@ -85,6 +95,14 @@ class ParticleEmitter : public GameObj {
     // Makes the direction of a spawned particle point away from the emitter's origin.
     void DirectionFromSpawnPosition(Particle* p) const;
     void GrowPool(size_t n);
+
+  private:
+    // Marks free every slot that is neither alive nor listed; called whenever the pool's size
+    // changes.
+    void RebuildFreeSlots();
+
+    // The pool's slots that Spawn may hand out: not alive and no longer listed.
+    FreeSlots freeSlots;
 };
 
 // A file range drawn with the effect random draw: a when a equals b; whole steps above a for

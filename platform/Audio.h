@@ -2,6 +2,12 @@
 // The game's audio layer: one-shot playback of preloaded sounds on a fixed number of mixer
 // channels, started paused, with per-channel volume and end detection. On SDL2_mixer.
 // Nothing outside platform/ sees SDL_mixer.
+//
+// A sound is either decoded whole into memory (effects: many may play at once) or streamed
+// from its file while it plays (music: long tunes that would take megabytes of samples
+// each). Streamed sounds share one extra channel, the music channel, so one of them plays at
+// a time; starting another takes the channel over, and the handle of the one before then
+// reports "not playing".
 #include <cstdint>
 
 namespace platform {
@@ -29,9 +35,13 @@ void AudioSystemRelease(AudioSystem* system);
 
 // Decodes a WAV or MP3 file. Null when it cannot be read or decoded.
 AudioSound* AudioCreateSound(AudioSystem* system, const char* path);
+// Opens a WAV or MP3 file for streaming: only its header is read now, the samples are
+// decoded while it plays. Null when it cannot be opened or is not a sound file.
+AudioSound* AudioCreateStream(AudioSystem* system, const char* path);
 
 // Claims a free channel for the sound and leaves it paused (so that the caller can set
 // the volume and loop count before anything is heard). Null handle when none is free.
+// A streamed sound always gets the music channel, taking it from the stream before.
 AudioChannel AudioPlaySound(AudioSystem* system, AudioSound* sound, bool paused);
 // -1 loops forever (the default), 0 plays once, n repeats n more times. Only before the
 // channel is first unpaused.

@@ -44,7 +44,8 @@ void RegisterSounds() {
     for (std::size_t i = 0; i < soundEntryCount; ++i) {
         const SoundEntry& entry = soundEntries[i];
         // Queued only while audio runs; the groups keep their keys either way.
-        SoundSystem::LoadSound(entry.file, entry.key, true);
+        SoundSystem::LoadSound(entry.file, entry.key, true,
+                               entry.music ? SoundKind::Music : SoundKind::Effect);
         if (entry.group) entry.group->push_back(entry.key);
     }
 }

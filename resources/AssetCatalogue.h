@@ -18,6 +18,7 @@ struct SoundEntry {
     const char* key;
     const char* file;                // relative to the sounds folder
     std::vector<std::string>* group; // the group the key joins, or null
+    bool music = false;              // a tune: streamed while it plays
 };
 
 // Registration order, which is also the loading order.

@@ -3,23 +3,46 @@
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
-bool QueueLoader::LoadNext() {
+bool QueueLoader::Step() {
     if (texturesDone < ResourceManager::textureQueue.size()) {
         const ResourceManager::QueuedTexture& entry = ResourceManager::textureQueue[texturesDone++];
         ResourceManager::LoadTexture(entry.file, entry.key, false);
         return true;
     }
     if (animationsDone < ResourceManager::animationQueue.size()) {
-        ResourceManager::LoadAnimation(ResourceManager::animationQueue[animationsDone++].c_str(),
-                                       false);
+        if (!animation_) animation_ = std::make_unique<ResourceManager::AnimationLoad>();
+        // An entry with nothing to load (loaded already, no data file) counts at once.
+        if (!animation_->Busy() &&
+            !animation_->Begin(ResourceManager::animationQueue[animationsDone])) {
+            ++animationsDone;
+            return true;
+        }
+        if (animation_->Step()) ++animationsDone;
         return true;
     }
     if (soundsDone < SoundSystem::soundQueue.size()) {
         const SoundSystem::QueuedSound& entry = SoundSystem::soundQueue[soundsDone++];
-        SoundSystem::LoadSound(entry.file, entry.key, false);
+        SoundSystem::LoadSound(entry.file, entry.key, false, entry.kind);
         return true;
     }
     return false;
+}
+
+bool QueueLoader::LoadNext() {
+    const std::size_t before = Loaded();
+    while (Loaded() == before)
+        if (!Step()) return false;
+    return true;
+}
+
+std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock) {
+    const double start = clock();
+    std::size_t steps = 0;
+    while (Step()) {
+        ++steps;
+        if (clock() - start >= budget) break;
+    }
+    return steps;
 }
 
 std::size_t QueueLoader::Total() const {

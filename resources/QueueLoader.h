@@ -1,18 +1,39 @@
 #pragma once
-// Walks the load queues one entry per call, textures first, then animations, then sounds,
-// as the loading screen does. The queues themselves are left as they are.
+// Walks the load queues, textures first, then animations, then sounds, as the loading screen
+// does. The queues themselves are left as they are.
 #include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "resources/ResourceManager.h"
 
 struct QueueLoader {
+    // Seconds on a steady clock.
+    using Clock = std::function<double()>;
+
+    // Entries loaded so far; an animation counts once its last frame image is loaded.
     std::size_t texturesDone = 0;
     std::size_t animationsDone = 0;
     std::size_t soundsDone = 0;
 
-    // Loads the next queued entry. False when every entry has been loaded.
+    // One step of loading: the next queued texture, one frame image of the next queued
+    // animation, or the next queued sound. False when every entry has been loaded.
+    bool Step();
+    // Steps until the next queued entry is loaded whole. False when every entry has been
+    // loaded.
     bool LoadNext();
+    // Steps until `budget` seconds of `clock` have passed, and always at least one, so that
+    // loading goes on however long one file takes. The clock is read once before the first
+    // step and once after each. Returns the number of steps taken: 0 once every entry has
+    // been loaded.
+    std::size_t LoadWithin(double budget, const Clock& clock);
     // Queued textures + animations + sounds.
     std::size_t Total() const;
     std::size_t Loaded() const { return texturesDone + animationsDone + soundsDone; }
     // Loaded / Total x 100 (100 for empty queues).
     float Progress() const;
+
+  private:
+    // The animation being loaded, while it has frames left.
+    std::unique_ptr<ResourceManager::AnimationLoad> animation_;
 };

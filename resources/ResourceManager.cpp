@@ -94,39 +94,73 @@ Animation* LoadAnimation(const char* name, bool queue) {
     auto found = animations.find(name);
     if (found != animations.end() && found->second) return found->second;
 
-    const std::string key = name;
-    if (key.size() + kAnimationPrefixLength > kMaxPathLength) return nullptr;
+    AnimationLoad load;
+    if (!load.Begin(name)) return nullptr;
+    Animation* animation = nullptr;
+    while (!animation)
+        animation = load.Step();
+    return animation;
+}
+
+AnimationLoad::~AnimationLoad() {
+    if (!animation_) return;
+    for (Texture* frame : animation_->frames)
+        releaseTexture(frame);
+    delete animation_;
+}
+
+bool AnimationLoad::Begin(const std::string& key) {
+    if (animation_) return false;
+    auto found = animations.find(key);
+    if (found != animations.end() && found->second) return false; // loaded already
+    if (key.size() + kAnimationPrefixLength > kMaxPathLength) return false;
 
     AnimationFileData data;
-    if (!ReadAnimationFile(AssetPaths::AnimationDataPath(key), data)) return nullptr;
-    if (data.frameCount == 0) return nullptr;
+    if (!ReadAnimationFile(AssetPaths::AnimationDataPath(key), data)) return false;
+    if (data.frameCount == 0) return false;
 
-    Animation* animation = new Animation;
-    animation->name = key;
-    animation->frameCount = data.frameCount;
+    animation_ = new Animation;
+    animation_->name = key;
+    animation_->frameCount = data.frameCount;
+    files_.clear();
+    durations_.clear();
+    tooLong_.clear();
+    for (const AnimationFileFrame& frame : data.frames) {
+        files_.push_back(AssetPaths::AnimationFramePath(key, frame.file));
+        durations_.push_back(frame.duration);
+        tooLong_.push_back(frame.nameTooLong);
+    }
+    next_ = 0;
     Log::Write("Load animation: " + key);
+    return true;
+}
 
-    for (std::size_t i = 0; i < data.frames.size(); ++i) {
-        const AnimationFileFrame& frame = data.frames[i];
-        std::string path = AssetPaths::AnimationFramePath(key, frame.file);
+Animation* AnimationLoad::Step() {
+    if (!animation_) return nullptr;
+    if (next_ < files_.size()) {
+        const std::size_t i = next_++;
+        const std::string& path = files_[i];
         Texture* texture = nullptr;
-        if (!frame.nameTooLong && GameLength(path) <= kMaxPathLength)
+        if (!tooLong_[i] && GameLength(path) <= kMaxPathLength)
             texture = loadTexture(path, nullptr);
-        if (!texture) {
+        if (texture) {
+            animation_->frames.push_back(texture);
+            animation_->durations.push_back(durations_[i]);
+            animation_->totalDuration += durations_[i];
+        } else {
             Log::Write("");
             Log::Write("");
             Log::Write("WARNING!!! the animation frame " + std::to_string(i) + " (\"" + path +
-                       "\") of \"" + key + "\" failed to load");
+                       "\") of \"" + animation_->name + "\" failed to load");
             Log::Write("");
             Log::Write("");
-            continue;
         }
-        animation->frames.push_back(texture);
-        animation->durations.push_back(frame.duration);
-        animation->totalDuration += frame.duration;
+        if (next_ < files_.size()) return nullptr;
     }
-    animations[key] = animation;
-    return animation;
+    Animation* done = animation_;
+    animation_ = nullptr;
+    animations[done->name] = done;
+    return done;
 }
 
 Animation* GetAnimation(const std::string& name) {

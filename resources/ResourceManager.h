@@ -1,7 +1,7 @@
 #pragma once
 // Owns every image texture and frame animation of the game and hands them out by key.
-// The asset catalogue registers entries in the load queues; the loading screen loads them one
-// per frame; nothing is unloaded before the process ends.
+// The asset catalogue registers entries in the load queues; the loading screen loads them a
+// few per frame; nothing is unloaded before the process ends.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,6 +46,35 @@ Texture* GetTexture(const std::string& key);
 Animation* LoadAnimation(const char* name, bool queue);
 // The animation for name, loaded on first use.
 Animation* GetAnimation(const std::string& name);
+
+// One animation loaded a frame image at a time, so that the loading screen can spread a long
+// animation over several of its frames. LoadAnimation runs one from start to end: both write
+// the same log lines in the same order.
+class AnimationLoad {
+  public:
+    AnimationLoad() = default;
+    AnimationLoad(const AnimationLoad&) = delete;
+    AnimationLoad& operator=(const AnimationLoad&) = delete;
+    // An animation still unfinished is dropped with the frames it has.
+    ~AnimationLoad();
+
+    // Reads the data file of name and writes "Load animation: " + name. False when there is
+    // nothing to load: the animation is loaded already, the name is over-long, the data file
+    // is missing or its count is 0.
+    bool Begin(const std::string& name);
+    // Loads the next frame image (a missing one writes its warning and is skipped). After the
+    // last, the animation is stored under its name and returned; null while frames remain.
+    Animation* Step();
+    // Begun and not yet finished.
+    bool Busy() const { return animation_ != nullptr; }
+
+  private:
+    Animation* animation_ = nullptr;
+    std::vector<std::string> files_; // frame paths, in file order
+    std::vector<float> durations_;   // parallel to files_
+    std::vector<bool> tooLong_;      // parallel to files_
+    std::size_t next_ = 0;
+};
 // Like GetAnimation, but null without loading when the name was never seen.
 Animation* FindAnimation(const std::string& name);
 

@@ -84,16 +84,19 @@ bool Init() {
     return true;
 }
 
-SoundRecord* LoadSound(const std::string& file, const std::string& key, bool queue) {
+SoundRecord* LoadSound(const std::string& file, const std::string& key, bool queue,
+                       SoundKind kind) {
     if (!system) return nullptr;
     if (queue) {
-        soundQueue.push_back({file, key});
+        soundQueue.push_back({file, key, kind});
         return nullptr;
     }
     auto found = sounds.find(key);
     if (found != sounds.end()) return &found->second;
-    platform::AudioSound* sound =
-        platform::AudioCreateSound(system, AssetPaths::SoundPath(file).c_str());
+    const std::string path = AssetPaths::SoundPath(file);
+    platform::AudioSound* sound = kind == SoundKind::Music
+                                      ? platform::AudioCreateStream(system, path.c_str())
+                                      : platform::AudioCreateSound(system, path.c_str());
     if (!sound) {
         Log::Write("WARNING!! Failed to load the sound: " + file);
         return nullptr;
@@ -101,6 +104,7 @@ SoundRecord* LoadSound(const std::string& file, const std::string& key, bool que
     SoundRecord& record = sounds[key];
     record.sound = sound;
     record.file = file;
+    record.kind = kind;
     loadedCount += 1;
     return &record;
 }
@@ -115,10 +119,11 @@ ChannelSlot* Play(const std::string& key, float volume) {
 }
 
 ChannelSlot* PlayRandom(const std::vector<std::string>& keys, float volume) {
-    GameRandom::ReseedIfSecondChanged();
-    if (keys.empty()) return nullptr;
+    // The pick draws from the sounds' own generator and not at all when nothing can play, so
+    // that a run decides the same with and without sound.
+    if (keys.empty() || !soundEnabled || !system) return nullptr;
     std::size_t index = 0;
-    if (keys.size() > 1) index = static_cast<std::size_t>(GameRandom::EffectDraw()) % keys.size();
+    if (keys.size() > 1) index = static_cast<std::size_t>(GameRandom::SoundDraw()) % keys.size();
     return Play(keys[index], volume);
 }
 

@@ -9,9 +9,16 @@
 #include <string>
 #include <vector>
 
+// Effects are decoded whole when they load, so that many can start at once without delay.
+// Music is streamed from its file while it plays: a tune decoded whole would hold tens of
+// megabytes. One tune plays at a time; starting another stops the one before, whose slot
+// then reports that its sound has ended.
+enum class SoundKind { Effect, Music };
+
 struct SoundRecord {
     platform::AudioSound* sound = nullptr;
     std::string file; // as given to LoadSound
+    SoundKind kind = SoundKind::Effect;
 };
 
 // A caller keeps a slot to change its volume, test whether it still plays, or stop it.
@@ -26,6 +33,7 @@ namespace SoundSystem {
 struct QueuedSound {
     std::string file; // relative to the sounds folder, may hold a subfolder
     std::string key;
+    SoundKind kind = SoundKind::Effect;
 };
 
 extern std::vector<QueuedSound> soundQueue; // filled by the catalogue, read by the loading screen
@@ -43,13 +51,16 @@ extern bool soundEnabled;
 
 // Starts audio with 100 channels and builds the slot pool. False (and silence) without a device.
 bool Init();
-// With queue set, only appends (file, key) to soundQueue. Otherwise loads
-// "assets/sounds/" + file once per key. Null without a system or when the file fails to load.
-SoundRecord* LoadSound(const std::string& file, const std::string& key, bool queue);
+// With queue set, only appends (file, key, kind) to soundQueue. Otherwise loads
+// "assets/sounds/" + file once per key (music: opens it for streaming). Null without a system
+// or when the file fails to load.
+SoundRecord* LoadSound(const std::string& file, const std::string& key, bool queue,
+                       SoundKind kind = SoundKind::Effect);
 // Starts the sound of key at volume (clamped to 0..1); audible from the next Update.
 // Null when sound is off, the key is unknown or every slot is busy.
 ChannelSlot* Play(const std::string& key, float volume);
-// Plays one key of the list, picked at random (time-reseeded, like every game decision).
+// Plays one key of the list, picked with a draw of the sounds' own (GameRandom::SoundDraw):
+// picking a sound never moves a game decision.
 ChannelSlot* PlayRandom(const std::vector<std::string>& keys, float volume);
 void SetVolume(ChannelSlot* slot, float volume);
 void Stop(ChannelSlot* slot);

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole test suite, drawn tests under Xvfb.
+# UndefinedBehaviorSanitizer and runs the whole test suite, drawn tests under Xvfb; then
+# builds the fuzz targets with clang and runs each for a short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_deps.sh
 cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=Debug -DPENNYWICK_SANITIZE=ON -DPENNYWICK_WERROR=ON
 cmake --build build/tests -j"$(nproc)"
+# The fuzz targets: a second build with clang, the core instrumented for libFuzzer.
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENNYWICK_FUZZ=ON
+cmake --build build/fuzz -j"$(nproc)"
 
 # Mesa frees some memory it got from operator new with free(); X11 and Mesa keep allocations
 # for the life of the process, so leak checking stays off here.
@@ -28,5 +32,7 @@ fi
 export PENNYWICK_REQUIRE_DISPLAY=1
 status=0
 ctest --test-dir build/tests --output-on-failure -j"$(nproc)" || status=$?
+# Each fuzz target runs for a short bounded time (PENNYWICK_FUZZ_SECONDS, 20) on its corpus.
+ctest --test-dir build/fuzz --output-on-failure -j"$(nproc)" || status=$?
 [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 exit $status

@@ -93,6 +93,42 @@ TEST_F(FrameRateTest, SecondWarningCountsTheFramesSinceTheFirst) {
     EXPECT_EQ(log.Lines()[3], "Looped: TRUE");
 }
 
+// A slow machine drops frames all the time: the first 1000 drops of a run are logged in full,
+// the rest only counted, and the count is written when the game ends.
+TEST_F(FrameRateTest, AfterAThousandWarningsDropsAreOnlyCounted) {
+    GameStateManager::current = GS_LEVEL_7;
+    auto blocks = [this] {
+        int n = 0;
+        for (const std::string& line : log.Lines())
+            n += line == "WARNING Framerate drop:";
+        return n;
+    };
+    for (int i = 0; i < 999; ++i)
+        Frame(0.05);
+    StateStart(); // a change of state does not start the count again
+    Frame(0.05);
+    EXPECT_EQ(blocks(), 1000);
+    const std::string bound = "WARNING FrameRateController::FrameEnd: 1000 frame-rate drops "
+                              "logged; further drops are only counted";
+    EXPECT_EQ(log.Lines().back(), bound);
+    log.Clear();
+    for (int i = 0; i < 25; ++i)
+        Frame(i % 2 ? 0.05 : 0.001); // 12 more drops between quick frames
+    EXPECT_TRUE(log.Lines().empty());
+    LogDropSummary();
+    const std::vector<std::string> summary = {"Frame-rate drops not logged: 12"};
+    EXPECT_EQ(log.Lines(), summary);
+
+    // A run that stayed under the bound has nothing to add.
+    Reset();
+    SetClock(&clock);
+    log.Clear();
+    Frame(0.05);
+    log.Clear();
+    LogDropSummary();
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(FrameRateTest, StateStartResetsTheCountButKeepsTheLastFrameTime) {
     GameStateManager::current = GS_LEVEL_1;
     Frame(0.02);

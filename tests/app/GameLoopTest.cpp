@@ -1,6 +1,7 @@
 // The state loop and the main loop's frame, run headless with a hand-driven clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -214,6 +215,74 @@ TEST_F(GameLoopTest, ClosingTheWindowFinishesTheFrameThenFreesAndUnloads) {
     EXPECT_EQ(current, GS_QUIT);
 }
 
+namespace {
+int updatesAfterClose = 0;
+int closeFrame = 0;
+// Takes back every change of state, as a state that waits for something that never comes.
+void HoldEverything() {
+    FakeUpdate();
+    if (!Window::alive) ++updatesAfterClose;
+    if (static_cast<int>(FrameRateController::frameCount) == closeFrame)
+        Window::PostMessage(MSG_CLOSE);
+    next = current;
+}
+// Fades out for half a second after any request, then switches to the main menu, as a state
+// whose fade ends in a switch it chose before the close.
+int fadeLeft = -1;
+void FadeThenGoToTheMenu() {
+    FakeUpdate();
+    if (!Window::alive) ++updatesAfterClose;
+    if (static_cast<int>(FrameRateController::frameCount) == closeFrame)
+        Window::PostMessage(MSG_CLOSE);
+    if (next != current && fadeLeft < 0) fadeLeft = 30;
+    next = current;
+    if (fadeLeft > 0 && --fadeLeft == 0) next = GS_MAIN_MENU;
+}
+} // namespace
+
+// Whatever a state does with the request, the program ends within 2.5 s of the window closing
+// (the longest fade of a state is 2 s), runs the state's Free and Unload once and loads nothing
+// more.
+TEST_F(GameLoopTest, ClosingTheWindowEndsTheProgramWhateverTheStateDoesWithTheRequest) {
+    struct Case {
+        GameStateManager::StateFn update;
+        int maxUpdatesAfterClose;
+        bool warned;
+    };
+    const Case cases[] = {
+        {HoldEverything, 151, true},
+        {FadeThenGoToTheMenu, 31, false},
+    };
+    for (const Case& c : cases) {
+        apptest::LogCapture log;
+        trace.clear();
+        updatesAfterClose = 0;
+        closeFrame = 3;
+        fadeLeft = -1;
+        frames = 0;
+        GameStateManager::Reset();
+        Window::Create(1366, 768);
+        AddState(GS_LEVEL_5, FakeLoad, FakeInit, c.update, FakeDraw, FakeFree, FakeUnload);
+        AddFake(GS_MAIN_MENU);
+        Start(GS_LEVEL_5);
+        Game::RunStateLoop();
+        EXPECT_LT(frames, 1000) << "the test's own guard ended the loop";
+        EXPECT_GT(updatesAfterClose, 0);
+        EXPECT_LE(updatesAfterClose, c.maxUpdatesAfterClose);
+        const std::vector<std::string> tail = {"5.Free", "5.Unload"};
+        const std::vector<std::string> kept = Without(trace, "frame end");
+        ASSERT_GE(kept.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(kept.end() - 2, kept.end()), tail);
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), "5.Free"), 1);
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), "0.Load"), 0);
+        EXPECT_EQ(current, GS_QUIT);
+        bool warned = false;
+        for (const std::string& line : log.Lines())
+            warned = warned || line.rfind("WARNING GameStateManager::RunStateLoop", 0) == 0;
+        EXPECT_EQ(warned, c.warned);
+    }
+}
+
 TEST_F(GameLoopTest, UnregisteredNextRunsThePreviousOperationsUnderTheNewId) {
     AddFake(GS_LEVEL_4);
     behaviour[GS_LEVEL_4] = {0, false, 0, 77, false};
@@ -231,7 +300,7 @@ int frameNo = 0;
 std::vector<bool> modes;
 void RecordMode() {
     modes.push_back(Window::fullscreen);
-    if (frameNo == 12) next = GS_QUIT;
+    if (frameNo == 17) next = GS_QUIT;
 }
 } // namespace
 
@@ -240,16 +309,26 @@ TEST_F(GameLoopTest, FTogglesTheDisplayModeOncePerPressInAnyState) {
     modes.clear();
     AddState(GS_SPLASH, nullptr, nullptr, RecordMode, nullptr, nullptr, nullptr);
     Start(GS_SPLASH);
-    // Frames 0-3: F held with auto-repeat; 4: released; 6-8: held again; 9: released.
+    // Frames 0-3: F held with auto-repeat; 4: released; 6-8: held again; 9: released;
+    // 11 and 13: tapped (down and up before the frame's update), 14: tapped twice.
     beginHook = [] {
         if (frameNo <= 3 || (frameNo >= 6 && frameNo <= 8)) Window::PostMessage(MSG_KEYDOWN, 'F');
         if (frameNo == 4 || frameNo == 9) Window::PostMessage(MSG_KEYUP, 'F');
+        if (frameNo == 11 || frameNo == 13 || frameNo == 14) {
+            Window::PostMessage(MSG_KEYDOWN, 'F');
+            Window::PostMessage(MSG_KEYUP, 'F');
+        }
+        if (frameNo == 14) {
+            Window::PostMessage(MSG_KEYDOWN, 'F');
+            Window::PostMessage(MSG_KEYUP, 'F');
+        }
         ++frameNo;
     };
     Game::RunStateLoop();
-    // The toggle comes before the state's Update in the frame the key went down.
-    const std::vector<bool> expected = {false, false, false, false, false, false,
-                                        true,  true,  true,  true,  true,  true};
+    // The toggle comes before the state's Update in the frame the key went down; a double
+    // tap within one frame is one press.
+    const std::vector<bool> expected = {false, false, false, false, false, false, true,  true, true,
+                                        true,  true,  false, false, true,  false, false, false};
     EXPECT_EQ(modes, expected);
 }
 

@@ -33,30 +33,98 @@ class InputTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(InputTest, KeyStatesPerFrame) {
-    // Messages posted before each frame, and the key's state that frame.
+// The same sequence of presses and releases for a key and for both mouse buttons: each
+// step's messages arrive between two updates, then the state that update gives.
+TEST_F(InputTest, KeyAndButtonStatesPerFrameAndTapsWithinOneFrame) {
+    enum Edge { Down, Up };
     struct Step {
-        std::vector<WindowMessage> messages;
+        std::vector<Edge> edges;
         int state;
     };
     const std::vector<Step> steps = {
-        {{MSG_KEYDOWN}, 2},            // went down
-        {{MSG_KEYDOWN}, 1},            // auto-repeat changes nothing
-        {{}, 1},                       // held
-        {{MSG_KEYUP}, 0},              // up
-        {{MSG_KEYDOWN, MSG_KEYUP}, 0}, // down and up between two updates: never seen
+        {{Down}, 2},           // went down
+        {{Down}, 1},           // auto-repeat changes nothing
+        {{}, 1},               // held
+        {{Up}, 0},             // up
+        {{Down, Up}, 2},       // a tap between two updates is seen as a press ...
+        {{}, 0},               // ... and its release in the update after
+        {{Down, Up, Down}, 2}, // tapped and pressed again: held from then on
+        {{}, 1},
+        {{Up, Down, Up}, 2}, // released, then tapped: a new press
         {{}, 0},
-        {{MSG_KEYDOWN}, 2}, // a new press
+        {{Down}, 2},
+        {{Up, Down}, 2}, // released and pressed again between two updates: a new press
+        {{Up}, 0},
     };
-    for (size_t i = 0; i < steps.size(); ++i) {
-        for (WindowMessage m : steps[i].messages)
-            Post(m, Input::KEY_SPACE);
-        Frame();
-        EXPECT_EQ(Input::KeyState(Input::KEY_SPACE), steps[i].state) << "frame " << i;
-        EXPECT_EQ(Input::IsTriggered(Input::KEY_SPACE), steps[i].state == 2) << "frame " << i;
-        EXPECT_EQ(Input::IsDown(Input::KEY_SPACE), steps[i].state != 0) << "frame " << i;
+    struct Channel {
+        const char* name;
+        WindowMessage down, up;
+        uint32_t wParam;
+        int (*state)();
+    };
+    const Channel channels[] = {
+        {"Space", MSG_KEYDOWN, MSG_KEYUP, Input::KEY_SPACE,
+         [] { return Input::KeyState(Input::KEY_SPACE); }},
+        {"left", MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0, Input::MouseLeft},
+        {"right", MSG_RBUTTONDOWN, MSG_RBUTTONUP, 0, Input::MouseRight},
+    };
+    Window::SetPointer(600, 300);
+    for (const Channel& c : channels) {
+        Input::Reset();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            for (Edge e : steps[i].edges)
+                Post(e == Down ? c.down : c.up, c.wParam);
+            Frame();
+            EXPECT_EQ(c.state(), steps[i].state) << c.name << ", frame " << i;
+        }
     }
     EXPECT_EQ(Input::KeyState('A'), 0);
+    EXPECT_EQ(Input::MouseLeft(), 0);
+}
+
+TEST_F(InputTest, QueriesFollowTheStates) {
+    Post(MSG_KEYDOWN, 'A');
+    Post(MSG_KEYUP, 'A');
+    Post(MSG_KEYDOWN, 'B');
+    Frame();
+    EXPECT_TRUE(Input::IsTriggered('A'));
+    EXPECT_TRUE(Input::IsDown('A'));
+    EXPECT_TRUE(Input::IsTriggered('B'));
+    Frame();
+    EXPECT_FALSE(Input::IsDown('A'));
+    EXPECT_FALSE(Input::IsTriggered('B'));
+    EXPECT_TRUE(Input::IsDown('B'));
+}
+
+// The game's Shift, Ctrl and Alt checks read the shared code, held while either side is.
+TEST_F(InputTest, EitherSideOfAModifierHoldsItsSharedCode) {
+    const int sides[][3] = {{Input::KEY_LSHIFT, Input::KEY_RSHIFT, Input::KEY_SHIFT},
+                            {Input::KEY_LCTRL, Input::KEY_RCTRL, Input::KEY_CTRL},
+                            {Input::KEY_LALT, Input::KEY_RALT, Input::KEY_ALT}};
+    for (const auto& m : sides) {
+        const uint32_t left = static_cast<uint32_t>(m[0]), right = static_cast<uint32_t>(m[1]);
+        Post(MSG_KEYDOWN, left);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[0]), 2);
+        EXPECT_EQ(Input::KeyState(m[2]), 2);
+        EXPECT_EQ(Input::KeyState(m[1]), 0);
+        Post(MSG_KEYDOWN, right); // the other side too: no new press of the shared code
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 1);
+        Post(MSG_KEYUP, left); // one side still held
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[0]), 0);
+        EXPECT_EQ(Input::KeyState(m[2]), 1) << m[2];
+        Post(MSG_KEYUP, right);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 0) << m[2];
+        Post(MSG_KEYDOWN, right); // a tap of one side is a tap of the shared code
+        Post(MSG_KEYUP, right);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 2);
+        Frame();
+        EXPECT_EQ(Input::KeyState(m[2]), 0);
+    }
 }
 
 TEST_F(InputTest, KeyCodesOutsideTheTableAreIgnored) {

@@ -75,6 +75,10 @@ TEST(SaveFolder, DocumentsFolderFromTheUserDirsFile) {
         if (c.file) std::ofstream(home + "/cfg/user-dirs.dirs") << c.file;
         EXPECT_EQ(DocumentsFolder(), c.documents) << (c.file ? c.file : "(no file)");
     }
+    // A NUL byte inside the entry would cut the path short where the system reads it.
+    const std::string withNul("XDG_DOCUMENTS_DIR=\"$HOME/A\0B\"\n", 30);
+    std::ofstream(home + "/cfg/user-dirs.dirs", std::ios::binary) << withNul;
+    EXPECT_EQ(DocumentsFolder(), home + "/Documents");
     // The environment variable comes first.
     apptest::ScopedEnv docs("XDG_DOCUMENTS_DIR", "/elsewhere/");
     EXPECT_EQ(DocumentsFolder(), "/elsewhere");

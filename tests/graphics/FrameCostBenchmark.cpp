@@ -12,6 +12,7 @@
 #include "graphics/Texture.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "platform/ImageFile.h"
 #include "support/GLTestContext.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <stb_image_write.h>
 
 namespace {
 class BenchSprite : public GameObj {
@@ -54,7 +54,7 @@ TEST(DISABLED_Benchmark, FrameCost) {
             p[3] = static_cast<uint8_t>(d < 1.0f ? 255 * (1.0f - d) : 0);
         }
     const std::string path = testing::TempDir() + "bench_sprite.png";
-    ASSERT_NE(stbi_write_png(path.c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
+    ASSERT_TRUE(platform::WritePNGFile(path, rgba.data(), 64, 64));
     std::unique_ptr<Texture> texture(GraphicsSystem::LoadTexture(path.c_str(), nullptr));
     ASSERT_TRUE(texture);
 

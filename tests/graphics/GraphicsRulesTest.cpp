@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <stb_image_write.h>
 
 using fakegl::logLines;
 using fakegl::record;
@@ -246,16 +245,14 @@ TEST(GraphicsSystem, GetQuadWantsAQuadNamedQuad) {
     GraphicsSystem::meshes.swap(saved);
 }
 
-TEST(Texture, MissingFilesFailSilentlyAndWithoutAContextOnlyTheHeaderIsRead) {
+TEST(Texture, MissingFilesFailSilentlyAndWithoutAContextPicturesAreStillDecoded) {
     fakegl::Session gl;
     EXPECT_EQ(GraphicsSystem::LoadTexture("tests/no/such/file.png", nullptr), nullptr);
     EXPECT_TRUE(logLines().empty());
 
     if (!GraphicsSystem::HasContext()) {
         // A headless run sees the same textures as a drawn one, with their sizes.
-        const std::string path = testing::TempDir() + "header_only.png";
-        const unsigned char grey[6] = {0, 40, 80, 120, 200, 255};
-        ASSERT_NE(stbi_write_png(path.c_str(), 3, 2, 1, grey, 3), 0);
+        const std::string path = "tests/fixtures/graphics/grey_3x2.png";
         Texture* texture = GraphicsSystem::LoadTexture(path.c_str(), "Grey");
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->glTexture, Texture::kNoContextTexture);
@@ -267,7 +264,6 @@ TEST(Texture, MissingFilesFailSilentlyAndWithoutAContextOnlyTheHeaderIsRead) {
         EXPECT_TRUE(record().lastImage.empty());
         EXPECT_TRUE(logLines().empty());
         delete texture;
-        std::remove(path.c_str());
     }
 
     Shader missing("assets/shaders/missing.vert", GL_VERTEX_SHADER);

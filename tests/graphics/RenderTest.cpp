@@ -2,6 +2,7 @@
 // virtual display), checked by reading pixels back.
 #include "app/Log.h"
 #include "graphics/Camera.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
@@ -14,6 +15,7 @@
 #include "graphics/Texture.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "platform/ImageFile.h"
 #include "platform/PlatformWindow.h"
 #include "resources/ResourceManager.h"
 #include "support/GLTestContext.h"
@@ -22,7 +24,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <stb_image_write.h>
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string ShotPath(const std::string& name) {
 
 std::string WritePng(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
     const std::string path = testing::TempDir() + name;
-    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4), 0);
+    EXPECT_TRUE(platform::WritePNGFile(path, rgba.data(), w, h));
     return path;
 }
 
@@ -157,9 +158,8 @@ TEST(Render, AnyWindowSizeShowsTheWholeVirtualScreen) {
 
 TEST(Render, GreyScaleImageLoadsAsRgba) {
     PENNYWICK_REQUIRE_GL();
-    const std::string path = testing::TempDir() + "grey.png";
+    const std::string path = "tests/fixtures/graphics/grey_3x2.png"; // 8-bit grey, no alpha
     const unsigned char grey[6] = {0, 40, 80, 120, 200, 255};
-    ASSERT_NE(stbi_write_png(path.c_str(), 3, 2, 1, grey, 3), 0);
     Texture* texture = GraphicsSystem::LoadTexture(path.c_str(), nullptr);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->channels, 1);
@@ -176,7 +176,6 @@ TEST(Render, GreyScaleImageLoadsAsRgba) {
         EXPECT_EQ(rgba[i * 4 + 3], 255);
     }
     delete texture;
-    std::remove(path.c_str());
 }
 
 TEST(Render, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {
@@ -256,4 +255,92 @@ TEST(Render, FadeHalfwayToBlackHalvesTheFrame) {
     delete blackTexture;
     ObjectManager::defaultMesh = savedQuad;
     Renderer::clearColour = 0x0000FF00;
+}
+
+TEST(Render, TexturesHoldNoMipmapChainAndDrawAsIfTheyHadOne) {
+    PENNYWICK_REQUIRE_GL();
+    // A busy 64 x 64 picture: a one-pixel checker with coloured stripes, so that any sampling
+    // of a reduced level would change the averaged colours.
+    const int size = 64;
+    std::vector<uint8_t> rgba(size * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            uint8_t* p = &rgba[(y * size + x) * 4];
+            const bool on = (x + y) % 2 == 0;
+            p[0] = on ? 255 : 0;
+            p[1] = static_cast<uint8_t>(x * 4);
+            p[2] = static_cast<uint8_t>((y % 8) * 32);
+            p[3] = 255;
+        }
+    Texture* texture =
+        GraphicsSystem::LoadTexture(WritePng("busy.png", size, size, rgba).c_str(), nullptr);
+    ASSERT_NE(texture, nullptr);
+    gl::BindTexture(GL_TEXTURE_2D, texture->glTexture);
+    GLint levelOneWidth = -1;
+    gl::GetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOneWidth);
+    EXPECT_EQ(levelOneWidth, 0); // the base level only
+    gl::BindTexture(GL_TEXTURE_2D, 0);
+
+    // Minified (a quarter and a tenth of its size) and magnified, side by side.
+    auto draw = [&] {
+        GLTestContext::BeginFrame();
+        Sprite quarter(-400, 0, 16, 16, 0xFFFFFFFF, texture);
+        Sprite tenth(-300, 0, 6.4f, 6.4f, 0xFFFFFFFF, texture);
+        Sprite large(0, 0, 300, 300, 0xFFFFFFFF, texture);
+        quarter.Draw(nullptr);
+        tenth.Draw(nullptr);
+        large.Draw(nullptr);
+        std::vector<uint8_t> frame(GLTestContext::kWidth * GLTestContext::kHeight * 4);
+        gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl::ReadPixels(0, 0, GLTestContext::kWidth, GLTestContext::kHeight, GL_RGBA,
+                       GL_UNSIGNED_BYTE, frame.data());
+        return frame;
+    };
+    const std::vector<uint8_t> withoutChain = draw();
+    Screenshot::SavePNG(ShotPath("no_mipmaps"));
+
+    // A complete chain whose every reduced level is pure green: were any of it sampled, green
+    // would show in the minified copies.
+    gl::BindTexture(GL_TEXTURE_2D, texture->glTexture);
+    int levels = 0;
+    for (int w = size / 2; w >= 1; w /= 2) {
+        std::vector<uint8_t> level(static_cast<size_t>(w * w * 4));
+        for (size_t i = 0; i < level.size(); i += 4) {
+            level[i + 1] = 255;
+            level[i + 3] = 255;
+        }
+        gl::TexImage2D(GL_TEXTURE_2D, ++levels, GL_RGBA8, w, w, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       level.data());
+    }
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    gl::BindTexture(GL_TEXTURE_2D, 0);
+    const std::vector<uint8_t> withChain = draw();
+
+    EXPECT_TRUE(withoutChain == withChain);
+    // The minified copies were drawn at all (not black).
+    const Pixel quarter = At(683 - 400, 384);
+    EXPECT_GT(quarter.r + quarter.g + quarter.b, 60);
+    delete texture;
+}
+
+namespace {
+int g_glErrors = 0;
+void CountGLError(const std::string&) {
+    ++g_glErrors;
+}
+} // namespace
+
+TEST(Render, OpenGLErrorsAreCaughtWhereTheyHappen) {
+    PENNYWICK_REQUIRE_GL();
+    if (GLErrorCheck::Current() == GLErrorCheck::Mode::Off) GTEST_SKIP() << "unchecked build";
+    GLErrorCheck::SetHandler(CountGLError);
+    g_glErrors = 0;
+    const size_t before = GLErrorCheck::Count();
+    gl::BindTexture(GL_TEXTURE_2D, 987654); // never made: an error in a core context
+    GLErrorCheck::EndFrame();
+    const int seen = g_glErrors;
+    GLTestContext::FailTestsOnGLErrors();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(GLErrorCheck::Count(), before + 1);
+    EXPECT_NE(GLErrorCheck::LastMessage(), "");
 }

@@ -95,16 +95,33 @@ TEST_F(AchievementsTest, UnlockOnceWhenTheThresholdIsReached) {
     Achievements::ClearNotices();
 }
 
-TEST_F(AchievementsTest, MissingTemplateLeavesAnEmptySlotFileAndTheTableAsItWas) {
+TEST_F(AchievementsTest, MissingTemplateWritesNothingAndTheNextLoadMakesTheFile) {
+    menutest::LogCapture log(folder);
     Achievements::Get("Orc1").current = 4;
     {
         InFolder elsewhere(folder.Root());
         Achievements::LoadAchievements("Achievements2");
+        Achievements::LoadAchievements("Achievements2");
     }
-    EXPECT_TRUE(menutest::Exists(folder.Path("Achievements2")));
-    EXPECT_EQ(menutest::ReadText(folder.Path("Achievements2")), "");
+    EXPECT_FALSE(menutest::Exists(folder.Path("Achievements2")));
     EXPECT_EQ(Achievements::table.size(), 1u);
     EXPECT_EQ(Achievements::Get("Orc1").current, 4);
+    const std::string lines = log.Text();
+    EXPECT_EQ(log.Count("WARNING Achievements::CopyTemplate: cannot read Achievement_Template.txt"),
+              2u)
+        << lines; // one line per failed load
+
+    // The template is back: the slot's file is made from it, so thresholds are not 0.
+    Achievements::LoadAchievements("Achievements2");
+    ASSERT_TRUE(menutest::Exists(folder.Path("Achievements2")));
+    EXPECT_EQ(Achievements::Get("Goblin50").max, 50);
+
+    // A file left empty by an earlier copy without the template is made again too.
+    menutest::WriteText(folder.Path("Achievements0"), "");
+    Achievements::Reset();
+    Achievements::LoadAchievements("Achievements0");
+    EXPECT_EQ(Achievements::Get("Goblin50").max, 50);
+    EXPECT_FALSE(Achievements::TryUnlock("Goblin50"));
 }
 
 TEST_F(AchievementsTest, BrokenFilesStopQuietly) {

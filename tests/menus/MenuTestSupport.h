@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Log.h"
 #include "app/SaveFolder.h"
 
 namespace menutest {
@@ -38,6 +39,30 @@ class TempSaveFolder {
   private:
     std::string root_, old_;
     bool hadOld_ = false;
+};
+
+inline std::string ReadText(const std::string& path);
+
+// Sends the log to a file in the test's save folder for as long as it lives.
+class LogCapture {
+  public:
+    explicit LogCapture(const TempSaveFolder& folder) : path_(folder.Root() + "/test.log") {
+        Log::OpenAt(path_);
+    }
+    ~LogCapture() { Log::Close(); }
+    std::string Text() const { return ReadText(path_); }
+    // Lines that contain the text.
+    size_t Count(const std::string& text) const {
+        std::istringstream in(Text());
+        std::string line;
+        size_t n = 0;
+        while (std::getline(in, line))
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+  private:
+    std::string path_;
 };
 
 inline std::string ReadText(const std::string& path) {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <csignal>
+#include <glob.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "MenuTestSupport.h"
 #include "app/GameStateManager.h"
 #include "menus/Achievements.h"
+#include "menus/AtomicFile.h"
 #include "menus/HighScores.h"
 #include "menus/SaveFile.h"
+#include "menus/SaveNotice.h"
 #include "menus/SaveSlots.h"
+#include "objects/ObjectManager.h"
 
 using namespace menus;
 
@@ -23,12 +29,13 @@ class SaveSlotsTest : public ::testing::Test {
     void TearDown() override {
         SaveSlots::Reset();
         Achievements::Reset();
+        ObjectManager::DestroyAllObjects();
     }
     // Chooses slot 0 the way the slot page does.
     void ChooseSlot0(const std::string& typedName) {
         SaveSlots::SelectSlot("Save0");
         SaveSlots::SelectAchievementsFile("Achievements0");
-        SaveSlots::playerName = SaveSlots::CleanPlayerName(typedName);
+        SaveSlots::run.playerName = SaveSlots::CleanPlayerName(typedName);
     }
     // A level start: load the slot, then write it back.
     void StartLevel(int level) {
@@ -120,6 +127,96 @@ TEST_F(SaveSlotsTest, TypedNamesLoseTheirBlanks) {
     EXPECT_EQ(SaveSlots::ReadSlotLevel("Save0"), 1);
 }
 
+TEST_F(SaveSlotsTest, CardValuesKeepWhatWasReadBeforeADamagedLine) {
+    struct Case {
+        const char* text;
+        int32_t level;
+        int32_t coins;
+        SaveSlots::SlotCondition condition;
+    } cases[] = {
+        {kExample, 4, 6, SaveSlots::SlotCondition::Saved},
+        // Broken after the coins: both values were read before the damage.
+        {"Game_state 4\nReal_player_name BOB\nLast_game_was_over 0\nCoins_obtained_al_games 1\n"
+         "Games_played 1\nMax_score 1\n\nPlayerVariables:\n  Attack 1\n  Level 1\n  Exp 0\n"
+         "  Defense 0\n  MaxHeal 9\n\nOther:\n  Coins 7\n  Gold x\n",
+         4, 7, SaveSlots::SlotCondition::Saved},
+        // Broken in the hero's part: the level stays, the coins were never reached.
+        {"Game_state 5\nReal_player_name BOB\nLast_game_was_over 0\nCoins_obtained_al_games 1\n"
+         "Games_played 1\nMax_score 1\n\nPlayerVariables:\n  Attack ?\n",
+         5, 1, SaveSlots::SlotCondition::Saved},
+        // Broken in the first entries: the card shows it as damaged.
+        {"Game_state 8\nReal_player_name BOB\nLast_game_was_over x\n", 8, 1,
+         SaveSlots::SlotCondition::Damaged},
+        {"\x7f\x45\x4c\x46 junk", 1, 1, SaveSlots::SlotCondition::Damaged},
+    };
+    for (const Case& c : cases) {
+        menutest::WriteText(folder.Path("Save1"), c.text);
+        EXPECT_EQ(SaveSlots::ReadSlotLevel("Save1"), c.level) << c.text;
+        EXPECT_EQ(SaveSlots::ReadSlotCoins("Save1"), c.coins) << c.text;
+        EXPECT_EQ(SaveSlots::ReadSlotCondition("Save1"), c.condition) << c.text;
+    }
+    EXPECT_EQ(SaveSlots::ReadSlotCondition("Save2"), SaveSlots::SlotCondition::Empty);
+}
+
+TEST_F(SaveSlotsTest, ADamagedSlotIsNeverOverwrittenBySaving) {
+    menutest::LogCapture log(folder);
+    const std::string junk = "Game_state 3\nReal_player_name KIM\nLast_game_was_over ??\n";
+    menutest::WriteText(folder.Path("Save0"), junk);
+    ChooseSlot0("KIM");
+    StartLevel(3);
+    EXPECT_FALSE(SaveSlots::SaveGame(true));
+    EXPECT_EQ(menutest::ReadText(folder.Path("Save0")), junk);
+    EXPECT_EQ(log.Count("WARNING SaveSlots::SaveGame: cannot write " + folder.Path("Save0")), 2u)
+        << log.Text();
+}
+
+TEST_F(SaveSlotsTest, ASaveThatCannotBeWrittenIsLoggedAndShown) {
+    menutest::LogCapture log(folder);
+    // The save folder's place is taken by a file: nothing can be made inside it, even by root.
+    const std::string saveFolder = folder.Root() + "/Pennywick";
+    const std::string savePath = folder.Path("Save0"); // made before the folder goes
+    ASSERT_EQ(std::system(("rm -rf '" + saveFolder + "'").c_str()), 0);
+    menutest::WriteText(saveFolder, "not a folder");
+    ChooseSlot0("KIM");
+    GameStateManager::current = GameStateManager::next = 1;
+    SaveSlots::LoadGame();
+    EXPECT_FALSE(SaveNotice::Showing());
+    EXPECT_FALSE(SaveSlots::SaveGame(false));
+    EXPECT_EQ(
+        log.Count("WARNING SaveSlots::SaveGame: cannot write " + savePath + ": Not a directory"),
+        1u)
+        << log.Text();
+    EXPECT_TRUE(SaveNotice::Showing());
+    ASSERT_EQ(std::remove(saveFolder.c_str()), 0);
+}
+
+TEST_F(SaveSlotsTest, ANewSlotStartsFromNothingAfterAnotherSlotWasPlayed) {
+    // Slot 0 has a history: a finished game with a best score.
+    menutest::WriteText(folder.Path("Save0"), "Game_state 7\nReal_player_name BOB\n"
+                                              "Last_game_was_over 1\nCoins_obtained_al_games 17\n"
+                                              "Games_played 3\nMax_score 9\n");
+    ChooseSlot0("");
+    SaveSlots::run.playerName = SaveSlots::ReadSlotName("Save0");
+    StartLevel(7);
+    ASSERT_EQ(SaveSlots::run.gamesPlayed, 3u);
+    SaveSlots::run.progress.gold = 777;
+
+    // Back in the menu, an empty slot is chosen and named in the same run.
+    SaveSlots::SelectSlot("Save1");
+    SaveSlots::SelectAchievementsFile("Achievements1");
+    SaveSlots::run.playerName = SaveSlots::CleanPlayerName("ANN");
+    GameStateManager::current = GameStateManager::next = 1;
+    SaveSlots::LoadGame();
+    EXPECT_EQ(GameStateManager::next, 1);
+    SaveSlots::SaveGame(false);
+
+    SaveRecord fresh;
+    ASSERT_EQ(ReadSaveFile(folder.Path("Save1"), fresh), SaveReadResult::Complete);
+    SaveRecord expected;
+    expected.playerName = "ANN";
+    EXPECT_EQ(FormatSaveFile(fresh), FormatSaveFile(expected));
+}
+
 TEST_F(SaveSlotsTest, UnreadableSlotsReadAsEmpty) {
     EXPECT_EQ(SaveSlots::ReadSlotLevel("Save2"), 1);
     EXPECT_EQ(SaveSlots::ReadSlotName("Save2"), "");
@@ -175,8 +272,8 @@ TEST_F(SaveSlotsTest, ProgressGoesThroughTheHooks) {
 TEST_F(SaveSlotsTest, GameOverThenResumeStartsLevelSixWithAFreshHero) {
     ChooseSlot0("KIM");
     StartLevel(7);
-    SaveSlots::progress.gold = 999;
-    SaveSlots::progress.coins = 5;
+    SaveSlots::run.progress.gold = 999;
+    SaveSlots::run.progress.coins = 5;
     SaveSlots::RecordFinishedGame(5);
     EXPECT_TRUE(SaveSlots::ReadSlotGameOver("Save0"));
     EXPECT_EQ(SaveSlots::ReadSlotLevel("Save0"), 7);
@@ -184,18 +281,18 @@ TEST_F(SaveSlotsTest, GameOverThenResumeStartsLevelSixWithAFreshHero) {
     // Resuming: the menu sets the stored level; the level's start finds the finished game.
     SaveSlots::Reset();
     ChooseSlot0("");
-    SaveSlots::playerName = SaveSlots::ReadSlotName("Save0");
+    SaveSlots::run.playerName = SaveSlots::ReadSlotName("Save0");
     GameStateManager::current = GameStateManager::next = SaveSlots::ReadSlotLevel("Save0");
     SaveSlots::LoadGame();
     EXPECT_EQ(GameStateManager::next, 6);
-    EXPECT_FALSE(SaveSlots::lastGameWasOver);
-    EXPECT_EQ(SaveSlots::progress.gold, 200);
-    EXPECT_EQ(SaveSlots::progress.fun, 50);
+    EXPECT_FALSE(SaveSlots::run.lastGameWasOver);
+    EXPECT_EQ(SaveSlots::run.progress.gold, 200);
+    EXPECT_EQ(SaveSlots::run.progress.fun, 50);
     SaveSlots::SaveGame(false);
 
     StartLevel(6);
-    EXPECT_EQ(SaveSlots::progress.gold, 200);
-    EXPECT_EQ(SaveSlots::progress.coins, 0);
+    EXPECT_EQ(SaveSlots::run.progress.gold, 200);
+    EXPECT_EQ(SaveSlots::run.progress.coins, 0);
     SaveSlots::RecordFinishedGame(3);
 
     SlotStatistics stats;
@@ -212,16 +309,31 @@ TEST_F(SaveSlotsTest, AFailedWriteLeavesThePreviousSaveWhole) {
     StartLevel(5);
     const std::string before = menutest::ReadText(folder.Path("Save0"));
     ASSERT_FALSE(before.empty());
-    // The temporary file cannot be made: the write fails and the old save stays.
-    ASSERT_EQ(mkdir(folder.Path("Save0.tmp").c_str(), 0755), 0);
+    // The disk fills up half-way through the new save (a file size limit of 16 bytes makes
+    // the write fail as a full disk does): the write fails and the old save stays.
     GameStateManager::current = 5;
-    EXPECT_FALSE(SaveSlots::SaveGame(true));
+    {
+        struct sigaction ignore = {}, previous = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous);
+        rlimit old = {}, tiny = {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        tiny = old;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool saved = SaveSlots::SaveGame(true);
+        setrlimit(RLIMIT_FSIZE, &old);
+        sigaction(SIGXFSZ, &previous, nullptr);
+        EXPECT_FALSE(saved);
+    }
     EXPECT_EQ(menutest::ReadText(folder.Path("Save0")), before);
-    rmdir(folder.Path("Save0.tmp").c_str());
+    const std::string prefix = menus::TemporaryPrefix(folder.Path("Save0"));
+    glob_t leftovers = {};
+    EXPECT_EQ(glob((prefix + "*").c_str(), 0, nullptr, &leftovers), GLOB_NOMATCH);
+    globfree(&leftovers);
 
     EXPECT_TRUE(SaveSlots::SaveGame(true));
     EXPECT_EQ(SaveSlots::ReadSlotLevel("Save0"), 6);
-    EXPECT_FALSE(menutest::Exists(folder.Path("Save0.tmp")));
 }
 
 TEST_F(SaveSlotsTest, NothingIsWrittenWithoutAChosenSlot) {

@@ -74,6 +74,13 @@ TEST_F(AssetCatalogueTest, RegistersEverythingOnceInOrder) {
     EXPECT_EQ(sounds["Achievement Unlock"], "Achievement Unlock.wav");
     EXPECT_EQ(sounds["OpenDoor"], "Hero/Open door/OpenDoor.mp3");
     EXPECT_EQ(sounds["StartPlaying"], "Machine/Machine_Powerup01.wav");
+    // The nine tunes stream; every other sound is decoded whole.
+    std::set<std::string> tunes;
+    for (const auto& entry : SoundSystem::soundQueue)
+        if (entry.kind == SoundKind::Music) tunes.insert(entry.key);
+    EXPECT_EQ(tunes, (std::set<std::string>{"BgMusic_1", "BgMusic_2", "BgMusic_3", "BgMusic_4",
+                                            "BgMusic_5", "BgMusic_6", "BgMusic_7", "BgMusic_8",
+                                            "MenuMusic"}));
 
     // Registering again (a level entered after the menu) adds nothing.
     AssetCatalogue::RegisterAll();

@@ -190,26 +190,114 @@ TEST_F(SoundSystemTest, OldChannelOfAReusedSlotDoesNotControlTheNewSound) {
     EXPECT_TRUE(SoundSystem::IsPlaying(slot));
 }
 
-TEST_F(SoundSystemTest, PlayRandomReseedsButDrawsOnlyForSeveralKeys) {
-    std::vector<int> sequence; // what the generator gives after seeding with 5000
-    std::srand(5000);
-    for (int i = 0; i < 21; ++i)
-        sequence.push_back(std::rand());
-
-    GameRandom::Reset();
-    GameRandom::SetClock([] { return 5000.75; });
-    ASSERT_NE(SoundSystem::PlayRandom({"Click"}, 1.0f), nullptr); // reseeds, draws nothing
-    EXPECT_EQ(std::rand(), sequence[0]);
-
-    // Still the same second: no reseed, each pick takes the next draw.
-    const std::vector<std::string> keys = {"Click", "Missing", "Long"};
-    for (int i = 1; i < 21; ++i) {
-        const std::string& expected = keys[(sequence[i] % 32768) % keys.size()];
-        EXPECT_EQ(SoundSystem::PlayRandom(keys, 1.0f) == nullptr, expected == "Missing") << i;
-        SoundSystem::Update();
+TEST_F(SoundSystemTest, PlayRandomPicksAmongTheKeysAndAOneKeyListPlaysThatKey) {
+    int played = 0, missed = 0;
+    for (int i = 0; i < 200; ++i) {
+        ChannelSlot* one = SoundSystem::PlayRandom({"Click"}, 1.0f);
+        ASSERT_NE(one, nullptr) << i;
+        SoundSystem::Stop(one);
+        ChannelSlot* slot = SoundSystem::PlayRandom({"Click", "Missing"}, 1.0f);
+        (slot ? played : missed) += 1;
+        SoundSystem::Stop(slot);
     }
+    EXPECT_GT(played, 50);
+    EXPECT_GT(missed, 50);
     EXPECT_EQ(SoundSystem::PlayRandom({}, 1.0f), nullptr);
+}
+
+namespace {
+// A scripted run of 300 frames on a clock of 1/60 s per frame: sounds picked at random now
+// and then, and a game decision every third frame. Returns the decisions.
+std::vector<int> ScriptedRun(bool withSounds) {
     GameRandom::Reset();
+    double now = 5000.0;
+    GameRandom::SetClock([&now] { return now; });
+    std::vector<int> decisions;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (withSounds && frame % 7 == 0)
+            SoundSystem::Stop(SoundSystem::PlayRandom({"Click", "Missing", "Long"}, 1.0f));
+        if (withSounds && frame % 5 == 0) SoundSystem::PlayRandom({"Click"}, 0.5f);
+        if (frame % 3 == 0) decisions.push_back(GameRandom::Draw());
+        SoundSystem::Update();
+        now += 1.0 / 60.0;
+    }
+    GameRandom::Reset();
+    return decisions;
+}
+} // namespace
+
+// Random picks of sounds come from a draw of their own: the game decides the same with sound,
+// with sound switched off, without an audio device, and without any sound at all.
+TEST_F(SoundSystemTest, SoundPicksNeverMoveTheGamesDecisions) {
+    const std::vector<int> silent = ScriptedRun(false);
+    EXPECT_EQ(ScriptedRun(true), silent) << "with an audio device";
+    SoundSystem::soundEnabled = false;
+    EXPECT_EQ(ScriptedRun(true), silent) << "with sound switched off";
+    SoundSystem::Reset();
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    ASSERT_FALSE(SoundSystem::Init());
+    EXPECT_EQ(ScriptedRun(true), silent) << "without an audio device";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// Tunes stream from their files on the one music channel, beside the effects' channels.
+TEST_F(SoundSystemTest, MusicStreamsAndItsSlotBehavesLikeAnEffects) {
+    root.Write("assets/sounds/BG/Short.wav", ToneWav(150));
+    std::ifstream in(std::string(PENNYWICK_SOURCE_DIR) + "/tests/fixtures/resources/tone.mp3",
+                     std::ios::binary);
+    root.Write("assets/sounds/BG/Tone.mp3", std::string(std::istreambuf_iterator<char>(in), {}));
+    SoundRecord* shortTune =
+        SoundSystem::LoadSound("BG/Short.wav", "Short", false, SoundKind::Music);
+    ASSERT_NE(shortTune, nullptr);
+    EXPECT_EQ(shortTune->kind, SoundKind::Music);
+    ASSERT_NE(SoundSystem::LoadSound("BG/Tone.mp3", "Tone", false, SoundKind::Music), nullptr);
+    EXPECT_EQ(SoundSystem::LoadSound("BG/None.mp3", "None", false, SoundKind::Music), nullptr);
+    EXPECT_EQ(LogCapture::lines().back(), "WARNING!! Failed to load the sound: BG/None.mp3");
+    EXPECT_EQ(SoundSystem::loadedCount, 4);
+
+    // Start, volume (clamped), "still playing" across the first update, then the end.
+    ChannelSlot* music = SoundSystem::PlayRandom({"Short"}, 1.7f);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->volume, 1.0f);
+    SoundSystem::SetVolume(music, 0.3f);
+    EXPECT_FLOAT_EQ(music->volume, 0.3f);
+    EXPECT_TRUE(SoundSystem::IsPlaying(music));
+    // Effects play beside it on every one of their channels.
+    ChannelSlot* effect = SoundSystem::Play("Long", 1.0f);
+    ASSERT_NE(effect, nullptr);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(music));
+    EXPECT_TRUE(SoundSystem::IsPlaying(effect));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (SoundSystem::IsPlaying(music) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(SoundSystem::IsPlaying(music)); // played once, not looped
+    EXPECT_TRUE(SoundSystem::IsPlaying(effect));
+    SoundSystem::Update();
+    EXPECT_EQ(SoundSystem::freeSlots.back(), music);
+
+    // A stopped tune's slot is the next one handed out; the next tune starts from the top.
+    ChannelSlot* tone = SoundSystem::Play("Tone", 0.5f);
+    ASSERT_EQ(tone, music);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(tone));
+    SoundSystem::Stop(tone);
+    EXPECT_FALSE(SoundSystem::IsPlaying(tone));
+    EXPECT_EQ(SoundSystem::freeSlots.back(), tone);
+
+    // One tune at a time: a second one takes the music over and the first reads as ended.
+    ChannelSlot* first = SoundSystem::Play("Tone", 1.0f);
+    SoundSystem::Update();
+    ChannelSlot* second = SoundSystem::Play("Tone", 1.0f);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(SoundSystem::IsPlaying(first));
+    EXPECT_TRUE(SoundSystem::IsPlaying(second));
+    SoundSystem::Stop(first); // a stale slot stops nothing
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(second));
+    EXPECT_EQ(std::count(SoundSystem::activeSlots.begin(), SoundSystem::activeSlots.end(), first),
+              0);
 }
 
 TEST(SoundSystemSilent, NoDeviceMeansSilenceNotFailure) {

@@ -1,6 +1,7 @@
 #include "support/GLTestContext.h"
 
 #include "app/Log.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Renderer.h"
 #include "platform/PlatformWindow.h"
@@ -16,6 +17,12 @@ std::vector<std::string> g_creationLog;
 
 void Collect(const std::string& line) {
     g_creationLog.push_back(line);
+}
+
+// Every OpenGL error fails the test that caused it. The callback reports inside the GL call,
+// so the failure is the running test's.
+void FailOnGLError(const std::string& message) {
+    ADD_FAILURE() << "OpenGL error: " << message;
 }
 
 void Shutdown() {
@@ -51,6 +58,7 @@ bool Acquire(std::string& why) {
         } else if (GraphicsSystem::CreateContext() != 0) {
             g_why = "no OpenGL 3.3 core context";
         } else {
+            FailTestsOnGLErrors();
             Renderer::Init(kWidth, kHeight);
             GraphicsSystem::Init();
             g_state = State::Ready;
@@ -62,7 +70,12 @@ bool Acquire(std::string& why) {
     return g_state == State::Ready;
 }
 
+void FailTestsOnGLErrors() {
+    GLErrorCheck::SetHandler(FailOnGLError);
+}
+
 void BeginFrame() {
+    GLErrorCheck::EndFrame(); // where no callback exists, errors are read here
     // Windowless tests in the same process may have left the caches out of step with GL.
     Renderer::blendMode = 3;
     Renderer::currentProgram = nullptr;

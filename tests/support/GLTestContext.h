@@ -25,6 +25,8 @@ bool Acquire(std::string& why);
 const std::vector<std::string>& CreationLog();
 // True when PENNYWICK_REQUIRE_DISPLAY is set: a missing context is then a failure.
 bool DisplayRequired();
+// Makes every OpenGL error a failure of the running test (done when the context is made).
+void FailTestsOnGLErrors();
 // Puts the renderer into its start-of-frame state and clears the window to opaque black.
 void BeginFrame();
 

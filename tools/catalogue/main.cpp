@@ -13,16 +13,15 @@
 // The tool needs only the catalogue's tables, the image decoder and the audio layer, so it can
 // also be compiled on its own while the rest of the core library is being worked on:
 //
-//   g++ -std=c++17 -I. -I/usr/include/stb -o /tmp/pennywick_catalogue tools/catalogue/main.cpp
+//   g++ -std=c++17 -I. -o /tmp/pennywick_catalogue tools/catalogue/main.cpp
 //       resources/AssetCatalogueData.cpp resources/AssetPaths.cpp resources/AnimationFile.cpp
-//       levels/TextReaders.cpp platform/Audio.cpp graphics/StbImage.cpp
-//       $(pkg-config --cflags --libs sdl2 SDL2_mixer)
+//       app/TextReaders.cpp platform/Audio.cpp platform/ImageFile.cpp
+//       $(pkg-config --cflags --libs sdl2 SDL2_mixer SDL2_image)
 #include "resources/AnimationFile.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/AssetPaths.h"
 #include "platform/Audio.h"
-
-#include <stb_image.h>
+#include "platform/ImageFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +43,8 @@ enum class Kind { Image, Sound, Text };
 // Whether the file decodes as what the game will load it as.
 bool Decodes(const std::string& path, Kind kind) {
     if (kind == Kind::Image) {
-        int width = 0, height = 0, channels = 0;
-        stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-        stbi_image_free(pixels);
-        return pixels != nullptr;
+        platform::DecodedImage image;
+        return platform::DecodeImageFile(path, image);
     }
     if (kind == Kind::Sound) return audio && platform::AudioCreateSound(audio, path.c_str());
     return true;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace objbench {
@@ -120,10 +121,24 @@ size_t LiveParticles(const std::vector<ParticleEmitter*>& emitters) {
 } // namespace
 
 int RunBenchmarks(bool withGL) {
-    if (withGL && !OpenGLWindow()) {
-        std::fprintf(stderr, "pennywick_objbench: no display or no OpenGL 3.3 context\n");
+    std::string why;
+    if (withGL && !OpenGLWindow(why)) {
+        std::fprintf(stderr, "pennywick_objbench: %s\n", why.c_str());
         return 1;
     }
+    // A figure measured while GL calls fail is no figure: the run stops at the first one.
+    bool failed = false;
+    auto report = [&](const char* what, const Figures& f) {
+        std::string first;
+        const std::size_t errors = withGL ? GLErrors(first) : 0;
+        if (errors > 0 && !failed)
+            std::fprintf(stderr,
+                         "pennywick_objbench: %zu GL errors while timing \"%s\" (first: %s); "
+                         "no figures from this run are valid\n",
+                         errors, what, first.c_str());
+        failed = failed || errors > 0;
+        if (!failed) Report(what, f);
+    };
     std::printf("object bench (%s draw)\n", withGL ? "real GL" : "no GL context: CPU side only");
     Animation* letters = nullptr;
     Animation* numbers = nullptr;
@@ -161,27 +176,29 @@ int RunBenchmarks(bool withGL) {
     };
 
     for (int sprites : {400, 2000}) {
+        if (failed) break;
         FillScene(sprites, animation);
         char label[96];
         std::snprintf(label, sizeof label, "update walk, %d sprites + %d texts", sprites,
                       sprites / 20);
-        Report(label, Time(frames, [] { ObjectManager::UpdateObjects(); }));
+        report(label, Time(frames, [] { ObjectManager::UpdateObjects(); }));
         std::snprintf(label, sizeof label, "draw walk (4 layers), %d sprites + %d texts", sprites,
                       sprites / 20);
-        Report(label, Time(frames, drawFrame));
+        report(label, Time(frames, drawFrame));
         ObjectManager::DestroyAllObjects();
     }
 
     for (uint32_t rate : {500u, 1500u}) {
+        if (failed) break;
         std::vector<ParticleEmitter*> emitters = FillParticles(4, rate, 1.2f);
         for (int i = 0; i < 120; ++i)
             ObjectManager::UpdateObjects(); // reach a steady state
         const size_t live = LiveParticles(emitters);
         char label[96];
         std::snprintf(label, sizeof label, "particle update, 4 emitters, %zu live", live);
-        Report(label, Time(frames, [] { ObjectManager::UpdateObjects(); }));
+        report(label, Time(frames, [] { ObjectManager::UpdateObjects(); }));
         std::snprintf(label, sizeof label, "particle draw, 4 emitters, %zu live", live);
-        Report(label, Time(frames, drawFrame));
+        report(label, Time(frames, drawFrame));
         ObjectManager::DestroyAllObjects();
     }
 
@@ -197,7 +214,7 @@ int RunBenchmarks(bool withGL) {
         delete letters;
         delete numbers;
     }
-    return 0;
+    return failed ? 1 : 0;
 }
 
 } // namespace objbench

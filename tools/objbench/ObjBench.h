@@ -8,6 +8,7 @@
 //                                           [--light-shape N]
 //                                           draw an emitter file at a few moments of its life
 //                                           into one picture (needs a display)
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,13 @@ struct RenderOptions {
 };
 int RenderEmitter(const RenderOptions& options);
 
-// A hidden 1366 x 768 window with the renderer and the default meshes; false without one.
-bool OpenGLWindow();
+// A hidden 1366 x 768 window with the renderer, the default meshes and the shipped shaders;
+// false, with the reason in `why`, without a display or a context or when the shaders cannot
+// be read or linked. From then on the game's log goes to a temporary file.
+bool OpenGLWindow(std::string& why);
+// The number of GL errors since the window opened (those the game logged and those still
+// queued in GL), and the first of them in `first`.
+std::size_t GLErrors(std::string& first);
 void CloseGLWindow();
 
 } // namespace objbench

@@ -11,9 +11,8 @@
 #include "objects/CircularEmitter.h"
 #include "objects/ObjectManager.h"
 #include "objects/RectangularEmitter.h"
+#include "platform/ImageFile.h"
 #include "resources/ResourceManager.h"
-
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,8 +40,9 @@ class ScaleMark : public GameObj {};
 } // namespace
 
 int RenderEmitter(const RenderOptions& options) {
-    if (!OpenGLWindow()) {
-        std::fprintf(stderr, "pennywick_objbench: no display or no OpenGL 3.3 context\n");
+    std::string why;
+    if (!OpenGLWindow(why)) {
+        std::fprintf(stderr, "pennywick_objbench: %s\n", why.c_str());
         return 1;
     }
     Scene::Init();
@@ -120,12 +120,19 @@ int RenderEmitter(const RenderOptions& options) {
                     alive ? "" : " (emitter finished)");
     }
 
-    const int ok =
-        stbi_write_png(options.outFile.c_str(), cw * count, ch, 4, sheet.data(), cw * count * 4);
+    std::string firstError;
+    const std::size_t errors = GLErrors(firstError);
+    const bool ok =
+        errors == 0 && platform::WritePNGFile(options.outFile, sheet.data(), cw * count, ch);
     ObjectManager::DestroyAllObjects();
     Scene::Clear();
     ResourceManager::Reset();
     CloseGLWindow();
+    if (errors > 0) {
+        std::fprintf(stderr, "pennywick_objbench: %zu GL errors while drawing (first: %s)\n",
+                     errors, firstError.c_str());
+        return 1;
+    }
     if (!ok) {
         std::fprintf(stderr, "pennywick_objbench: cannot write %s\n", options.outFile.c_str());
         return 1;

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "app/FrameRateController.h"
 #include "game/Game.h"
 #include "app/GameRandom.h"
@@ -16,6 +18,7 @@
 #include "app/Input.h"
 #include "app/Log.h"
 #include "app/Window.h"
+#include "graphics/GLErrorCheck.h"
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
@@ -29,6 +32,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kClockEpoch = 1700000000.0;
 // Frames the game gets to shut down after the runner closed its window.
 constexpr long kCloseGrace = 300;
+// With the scripted clock, the loading screen's time budget runs on a clock that moves on by
+// this much at every reading, as if each asset took that long to load: the loading screen then
+// loads the same four assets in every frame of every run.
+constexpr double kScriptedLoadSeconds = 0.0025;
 
 // Advances 1/60 s per frame, never sleeps: the wait at the end of a frame jumps to the next
 // whole frame. A stall adds time inside one frame.
@@ -73,6 +80,8 @@ class Run {
     void VirtualToPixel(double x, double y, int& px, int& py) const;
     bool LogHas(const std::string& text, bool exact) const;
     void PrintStats() const;
+    // Fails the run on an OpenGL error reported since the last look.
+    void CheckGLErrors();
 
     const Script& script_;
     RunSettings settings_;
@@ -89,11 +98,13 @@ class Run {
     long closedAt_ = -1;   // frame in which the runner closed the window
     bool failed_ = false;
     std::vector<PendingRelease> releases_;
-    std::vector<PendingRelease> releasedNow_; // released at the start of this frame
-    std::vector<const Command*> drawn_;       // screenshots and pixel checks of this frame
+    std::vector<const Command*> drawn_; // screenshots and pixel checks of this frame
     std::vector<const Command*> exitChecks_;
     std::vector<double> frameTimes_;
+    std::vector<Game::FrameCost> costs_; // parallel to frameTimes_
+    bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
+    size_t glErrorsSeen_ = 0;
 };
 
 std::vector<std::string> logLines;
@@ -217,14 +228,12 @@ bool Run::Do(const Command& cmd) {
         Window::PostMessage(MSG_KEYUP, static_cast<uint32_t>(cmd.a));
         return true;
     case Op::KeyPress:
-        for (const PendingRelease& r : releasedNow_)
-            if (r.message == MSG_KEYUP && r.wParam == static_cast<uint32_t>(cmd.a)) {
-                Fail(&cmd, "the key is pressed again in the frame its last press is released, "
-                           "which no frame can see; wait one frame more");
-                return false;
-            }
         Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
         releases_.push_back({frame_ + 1, MSG_KEYUP, static_cast<uint32_t>(cmd.a)});
+        return true;
+    case Op::KeyTap:
+        Window::PostMessage(MSG_KEYDOWN, static_cast<uint32_t>(cmd.a));
+        Window::PostMessage(MSG_KEYUP, static_cast<uint32_t>(cmd.a));
         return true;
     case Op::Move: {
         int px = 0, py = 0;
@@ -239,13 +248,17 @@ bool Run::Do(const Command& cmd) {
         Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP);
         return true;
     case Op::Click:
+    case Op::Tap:
         if (cmd.hasPoint) {
             int px = 0, py = 0;
             VirtualToPixel(cmd.x, cmd.y, px, py);
             Window::SetPointer(px, py);
         }
         Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONDOWN : MSG_RBUTTONDOWN);
-        releases_.push_back({frame_ + 1, cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP, 0});
+        if (cmd.op == Op::Tap)
+            Window::PostMessage(cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP);
+        else
+            releases_.push_back({frame_ + 1, cmd.a == 0 ? MSG_LBUTTONUP : MSG_RBUTTONUP, 0});
         return true;
     case Op::Wheel:
         Window::PostMessage(MSG_MOUSEWHEEL, cmd.a > 0 ? kWheelNotchUp : kWheelNotchDown);
@@ -279,6 +292,11 @@ bool Run::Do(const Command& cmd) {
         return true;
     case Op::StatsStart:
         frameTimes_.clear();
+        costs_.clear();
+        statsOn_ = true;
+        return true;
+    case Op::StatsStop:
+        statsOn_ = false;
         return true;
     case Op::Echo:
         std::cout << script_.name << ": " << cmd.text << " (frame " << frame_ << ")\n";
@@ -349,11 +367,9 @@ void Run::Advance() {
 void Run::FrameBegin() {
     ++frame_;
     drawn_.clear();
-    releasedNow_.clear();
     for (size_t i = 0; i < releases_.size();) {
         if (releases_[i].frame <= frame_) {
             Window::PostMessage(releases_[i].message, releases_[i].wParam);
-            releasedNow_.push_back(releases_[i]);
             releases_.erase(releases_.begin() + static_cast<long>(i));
         } else {
             ++i;
@@ -363,6 +379,12 @@ void Run::FrameBegin() {
         // The game had its chance to end after the close; make it.
         if (!failed_) Fail(nullptr, "the game did not end after its window was closed");
         GameStateManager::next = GS_QUIT;
+        if (frame_ - closedAt_ > 2 * kCloseGrace) {
+            // Not even that ended it: a hung run would only stall the test suite.
+            std::cerr << script_.name << ": FAIL the game ignores the request to quit\n";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
         return;
     }
     if (frame_ >= script_.options.maxFrames) {
@@ -411,9 +433,21 @@ void Run::FrameDrawn() {
     drawn_.clear();
 }
 
+void Run::CheckGLErrors() {
+    if (GLErrorCheck::Count() == glErrorsSeen_) return;
+    const size_t n = GLErrorCheck::Count() - glErrorsSeen_;
+    glErrorsSeen_ = GLErrorCheck::Count();
+    if (!failed_)
+        Fail(nullptr,
+             std::to_string(n) + " OpenGL error(s), the last: " + GLErrorCheck::LastMessage());
+}
+
 void Run::FrameEnd() {
+    CheckGLErrors();
     // The frames of the script itself, not those of the shutdown after the close.
-    if (closedAt_ < 0) frameTimes_.push_back(FrameRateController::frameTime);
+    if (closedAt_ >= 0 || !statsOn_) return;
+    frameTimes_.push_back(FrameRateController::frameTime);
+    costs_.push_back(Game::LastFrameCost());
 }
 
 void Run::AfterGame(int exitCode) {
@@ -453,6 +487,31 @@ void Run::AfterGame(int exitCode) {
                           std::to_string(exitCode));
 }
 
+struct FrameCostStats {
+    double p50 = 0.0, p99 = 0.0, mean = 0.0, max = 0.0; // milliseconds
+};
+
+// The nearest-rank percentiles, mean and maximum of one figure of the recorded frames.
+template <typename Figure>
+FrameCostStats Spread(const std::vector<Game::FrameCost>& costs, Figure figure) {
+    FrameCostStats out;
+    if (costs.empty()) return out;
+    std::vector<double> ms;
+    ms.reserve(costs.size());
+    for (const Game::FrameCost& c : costs)
+        ms.push_back(figure(c) * 1000.0);
+    std::sort(ms.begin(), ms.end());
+    auto rank = [&](double p) {
+        const size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
+        return ms[std::min(ms.size() - 1, i == 0 ? 0 : i - 1)];
+    };
+    out.p50 = rank(0.50);
+    out.p99 = rank(0.99);
+    out.mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    out.max = ms.back();
+    return out;
+}
+
 void Run::PrintStats() const {
     if (frameTimes_.empty()) return;
     std::vector<double> t = frameTimes_;
@@ -471,6 +530,21 @@ void Run::PrintStats() const {
                 "p99 %.4f min %.4f max %.4f\n",
                 t.size(), mean * 1000.0, stdev * 1000.0, pct(0.50), pct(0.95), pct(0.99),
                 t.front() * 1000.0, t.back() * 1000.0);
+
+    // What the frames cost the main thread, measured on the real counter whatever the clock.
+    const FrameCostStats frame = Spread(costs_, [](const Game::FrameCost& c) { return c.work; });
+    const FrameCostStats update = Spread(costs_, [](const Game::FrameCost& c) { return c.update; });
+    const FrameCostStats draw = Spread(costs_, [](const Game::FrameCost& c) { return c.draw; });
+    const FrameCostStats both =
+        Spread(costs_, [](const Game::FrameCost& c) { return c.update + c.draw; });
+    std::printf("main thread per frame (ms, %s): frame p50 %.3f p99 %.3f max %.3f | update p50 "
+                "%.3f p99 %.3f mean %.3f | draw submission p50 %.3f p99 %.3f mean %.3f\n",
+                headless_ ? "headless" : "drawn", frame.p50, frame.p99, frame.max, update.p50,
+                update.p99, update.mean, draw.p50, draw.p99, draw.mean);
+    std::printf("update + draw submission (ms): p50 %.3f p99 %.3f mean %.3f = %.1f %% (p50) and "
+                "%.1f %% (p99) of a %.1f ms frame\n",
+                both.p50, both.p99, both.mean, both.p50 / (kFrameSeconds * 10.0),
+                both.p99 / (kFrameSeconds * 10.0), kFrameSeconds * 1000.0);
 }
 
 int Run::Execute() {
@@ -491,6 +565,8 @@ int Run::Execute() {
     Game::Options options;
     options.headless = headless_;
     options.clock = realClock_ ? nullptr : &scriptClock_;
+    double loadClock = 0.0;
+    if (!realClock_) options.loadClock = [&loadClock] { return loadClock += kScriptedLoadSeconds; };
     options.desktopWidth = script_.options.desktopWidth;
     options.desktopHeight = script_.options.desktopHeight;
     options.onFrameBegin = [this] { FrameBegin(); };
@@ -498,14 +574,40 @@ int Run::Execute() {
     options.onFrameEnd = [this] { FrameEnd(); };
     if (!realClock_) GameRandom::SetClock([this] { return kClockEpoch + scriptClock_.Now(); });
 
+    // A save folder of the run's own: a temporary Documents folder, removed afterwards.
+    std::filesystem::path documents;
+    std::string oldDocuments;
+    const char* had = std::getenv("XDG_DOCUMENTS_DIR");
+    if (had) oldDocuments = had;
+    if (script_.options.freshSaveFolder) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::cerr << script_.name << ": FAIL cannot make a save folder\n";
+            return 1;
+        }
+        documents = pattern;
+        setenv("XDG_DOCUMENTS_DIR", pattern.c_str(), 1);
+    }
+
     logLines.clear();
     echoLog = settings_.verbose;
     Log::SetObserver(ObserveLog);
     const double started = platform::CounterSeconds();
+    glErrorsSeen_ = GLErrorCheck::Count();
     const int exitCode = Game::Run(options);
     const double seconds = platform::CounterSeconds() - started;
+    CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
+    if (!documents.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(documents, ignored);
+        if (had)
+            setenv("XDG_DOCUMENTS_DIR", oldDocuments.c_str(), 1);
+        else
+            unsetenv("XDG_DOCUMENTS_DIR");
+    }
 
     AfterGame(exitCode);
     std::printf("%s: %s after %ld frames (%.2f s of game time, %.2f s real%s), exit status %d, "

@@ -152,8 +152,10 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.op = Op::KeyUp;
         else if (how == "press")
             cmd.op = Op::KeyPress;
+        else if (how == "tap")
+            cmd.op = Op::KeyTap;
         else
-            return error = "key down|up|press NAME", false;
+            return error = "key down|up|press|tap NAME", false;
         cmd.a = KeyFromName(w[2]);
         if (cmd.a == 0) return error = "unknown key \"" + w[2] + "\"", false;
         return true;
@@ -176,10 +178,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!ButtonFromName(w[2], cmd.a)) return error = "button down|up left|right", false;
         return true;
     }
-    if (verb == "click") {
-        cmd.op = Op::Click;
-        if (n != 2 && n != 4) return error = "click left|right [X Y]", false;
-        if (!ButtonFromName(w[1], cmd.a)) return error = "click left|right [X Y]", false;
+    if (verb == "click" || verb == "tap") {
+        cmd.op = verb == "click" ? Op::Click : Op::Tap;
+        const std::string usage = verb + " left|right [X Y]";
+        if (n != 2 && n != 4) return error = usage, false;
+        if (!ButtonFromName(w[1], cmd.a)) return error = usage, false;
         if (n == 4) {
             if (!ToDouble(w[2], cmd.x) || !ToDouble(w[3], cmd.y)) return error = "bad point", false;
             cmd.hasPoint = true;
@@ -235,8 +238,12 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         return true;
     }
     if (verb == "stats") {
-        cmd.op = Op::StatsStart;
-        if (n != 2 || Lower(w[1]) != "start") return error = "stats start", false;
+        if (n == 2 && Lower(w[1]) == "start")
+            cmd.op = Op::StatsStart;
+        else if (n == 2 && Lower(w[1]) == "stop")
+            cmd.op = Op::StatsStop;
+        else
+            return error = "stats start|stop", false;
         return true;
     }
     if (verb == "echo") {
@@ -381,6 +388,11 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.realClock = kind == "real";
         return true;
     }
+    if (verb == "savefolder") {
+        if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
+        options.freshSaveFolder = true;
+        return true;
+    }
     isOption = false;
     return true;
 }
@@ -409,10 +421,13 @@ int KeyFromName(const std::string& name) {
         int code;
     };
     static const Named named[] = {
-        {"backspace", 0x08}, {"tab", 0x09},   {"enter", 0x0D},   {"return", 0x0D},
-        {"shift", 0x10},     {"ctrl", 0x11},  {"control", 0x11}, {"escape", 0x1B},
-        {"esc", 0x1B},       {"space", 0x20}, {"left", 0x25},    {"up", 0x26},
-        {"right", 0x27},     {"down", 0x28},  {"delete", 0x2E},
+        {"backspace", 0x08}, {"tab", 0x09},    {"enter", 0x0D},   {"return", 0x0D},
+        {"shift", 0x10},     {"ctrl", 0x11},   {"control", 0x11}, {"escape", 0x1B},
+        {"esc", 0x1B},       {"space", 0x20},  {"left", 0x25},    {"up", 0x26},
+        {"right", 0x27},     {"down", 0x28},   {"delete", 0x2E},  {"insert", 0x2D},
+        {"home", 0x24},      {"end", 0x23},    {"pageup", 0x21},  {"pagedown", 0x22},
+        {"alt", 0x12},       {"lshift", 0xA0}, {"rshift", 0xA1},  {"lctrl", 0xA2},
+        {"rctrl", 0xA3},     {"lalt", 0xA4},   {"ralt", 0xA5},
     };
     for (const Named& k : named)
         if (n == k.name) return k.code;

@@ -15,10 +15,12 @@ enum class Op {
     KeyDown,           // a = virtual key
     KeyUp,             // a = virtual key
     KeyPress,          // a = virtual key: down now, up a frame later
+    KeyTap,            // a = virtual key: down and up before the same frame's update
     Move,              // x, y in virtual-screen units
     ButtonDown,        // a = 0 left, 1 right
     ButtonUp,          // a = 0 left, 1 right
     Click,             // a = button; with hasPoint, moves there first
+    Tap,               // a click whose press and release arrive before the same update
     Wheel,             // a = +1 away from the user, -1 towards
     Close,             // the user closes the window
     Focus,             // a = 1 gained, 0 lost
@@ -41,6 +43,7 @@ enum class Op {
     ExpectWheel,       // a = sign of the wheel value: 1, -1 or 0
     ExpectExit,        // a = exit code, checked when the game has ended
     StatsStart,        // frame-time statistics count from this frame on
+    StatsStop,         // ...up to the frame before this one
     Echo,              // text printed to the runner's output
 };
 
@@ -64,6 +67,7 @@ struct Options {
     int desktopHeight = 0;
     long maxFrames = 36000;
     bool realClock = false;
+    bool freshSaveFolder = false; // the run gets an empty save folder of its own
 };
 
 struct Script {

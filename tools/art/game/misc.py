@@ -92,30 +92,39 @@ def continue_panel():
 def slot_panel():
     """Backdrop of the save-slot page: a title and three alcoves where the
     slot cards stand (cards at x -300, 0, 300 of the screen; the panel is
-    drawn 1000 x 768 centred at (8, 30))."""
+    drawn 1000 x 768 centred at (8, 30)). The picture reaches above the
+    screen, so the framed wall sits lower inside it: its top stays on the
+    screen, and its sides stop short of the buttons at x 447 and beyond
+    (play, statistics, back on the right; delete on the left). The wall is
+    opaque, so nothing of the menu behind shows through."""
     w, h = 1000, 768
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    wall = C.stone_wall(w - 40, h - 40, seed=61, block=(110, 56), base=(56, 52, 60))
-    m = Image.new("L", wall.size, 0)
-    ImageDraw.Draw(m).rounded_rectangle([0, 0, wall.width - 1, wall.height - 1], radius=36,
-                                        fill=235)
-    wall.putalpha(m)
-    frame = C.plaque(w, h, fill=C.STONE_DARK, border=C.GOLD, radius=44)
-    img.alpha_composite(frame)
-    img.alpha_composite(C.vignette(wall, 0.6), (20, 20))
 
     def px(x, y):
         return (x - 8 + w / 2, h / 2 - (y - 30))
 
+    left, top = px(-436, 368)
+    right, bottom = px(436, -318)
+    fw, fh = int(right - left), int(bottom - top)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    frame = C.plaque(fw, fh, fill=C.STONE_DARK, border=C.GOLD, radius=40)
+    wall = C.stone_wall(fw - 36, fh - 36, seed=61, block=(110, 56), base=(56, 52, 60))
+    m = Image.new("L", wall.size, 0)
+    ImageDraw.Draw(m).rounded_rectangle([0, 0, wall.width - 1, wall.height - 1], radius=30,
+                                        fill=255)
+    wall = C.vignette(wall, 0.6)
+    wall.putalpha(m)
+    frame.alpha_composite(wall, (18, 18))
+    img.alpha_composite(frame, (int(left), int(top)))
+
     title = C.plaque(560, 86, fill=(120, 34, 28), border=C.GOLD, radius=22, seed=62)
     C.draw_text_fit(title, (30, 10, 530, 76), "Choose a save slot", fill=C.GOLD_LIGHT,
                     outline=C.INK, outline_width=3, start=56)
-    C.paste_centered(img, C.drop_shadow(title, pad=8), px(0, 282))
+    C.paste_centered(img, C.drop_shadow(title, pad=8), px(0, 288))
     d = ImageDraw.Draw(img)
     for x in (-300, 0, 300):
         cx, cy = px(x, 0)
-        d.rounded_rectangle([cx - 122, cy - 206, cx + 122, cy + 206], radius=26,
-                            fill=(10, 8, 12, 220), outline=C.rgba(C.GOLD_DARK), width=4)
+        d.rounded_rectangle([cx - 116, cy - 202, cx + 116, cy + 202], radius=24,
+                            fill=(10, 8, 12, 255), outline=C.rgba(C.GOLD_DARK), width=4)
     C.save_png(img, C.texture_path("ChooseCpu.png"), colours=128)
 
 

@@ -44,10 +44,10 @@ ACHIEVEMENTS = [
     ("Expend500", "Spendthrift", "Spend 500 gold", "spend", 2),
     ("Expend1000", "Royal Treasury", "Spend 1000 gold", "spend", 3),
     ("Rich200", "Loot Gatherer", "Collect 200 gold of loot", "loot", 0),
-    ("Rich500", "Treasure Hunter", "Collect 500 gold of loot", "loot", 1),
+    ("Rich500", "Gold Hunter", "Collect 500 gold of loot", "loot", 1),
     ("Rich1000", "Dragon's Hoard", "Collect 1000 gold of loot", "loot", 2),
     ("Purchase1", "First Purchase", "Buy a unit or a trap", "shop", 0),
-    ("Purchase10", "Regular Customer", "Buy 10 units or traps", "shop", 1),
+    ("Purchase10", "Regular Buyer", "Buy 10 units or traps", "shop", 1),
     ("Purchase25", "Good Customer", "Buy 25 units or traps", "shop", 2),
     ("Purchase50", "Best Customer", "Buy 50 units or traps", "shop", 2),
     ("Purchase100", "Dungeon Tycoon", "Buy 100 units or traps", "shop", 3),
@@ -173,12 +173,19 @@ def emblem(kind, size):
 
 
 def badge(img, centre, number, colour, r):
+    """The threshold on a round badge; longer numbers get a pill that grows to
+    the left, so every number is written at the same size."""
     d = ImageDraw.Draw(img)
     x, y = centre
-    d.ellipse([x - r, y - r, x + r, y + r], fill=c.rgba(c.shade(colour, 0.55)))
-    d.ellipse([x - r + 2, y - r + 2, x + r - 2, y + r - 2], fill=c.rgba(colour))
-    c.draw_text_fit(img, (x - r * 0.8, y - r * 0.7, x + r * 0.8, y + r * 0.7), number,
-                    face="sans-cond-bold", fill=c.WHITE, outline=c.INK, outline_width=2, start=int(r * 1.2))
+    fnt = c.font(int(r * 1.25), "sans-cond-bold")
+    tw = d.textlength(number, font=fnt)
+    half = max(r, tw / 2 + r * 0.45)
+    x0, x1 = x + r - 2 * half, x + r
+    d.rounded_rectangle([x0, y - r, x1, y + r], radius=r, fill=c.rgba(c.shade(colour, 0.55)))
+    d.rounded_rectangle([x0 + 2, y - r + 2, x1 - 2, y + r - 2], radius=r - 2,
+                        fill=c.rgba(colour))
+    c.draw_text(img, ((x0 + x1) / 2, y), number, fnt, fill=c.WHITE, outline=c.INK,
+                outline_width=2)
 
 
 def picture(key, title, asks, kind, tier):
@@ -195,14 +202,18 @@ def picture(key, title, asks, kind, tier):
     img.alpha_composite(glow, (ex, ey))
     img.alpha_composite(emblem(kind, int(e * 0.8)), (ex + int(e * 0.1), ey + int(e * 0.1)))
     number = "".join(ch for ch in key if ch.isdigit())
-    badge(img, (ex + e - 4, ey + e - 6), number, c.shade(rim, 0.8), 17)
+    badge(img, (ex + e - 4, ey + e - 6), number, c.shade(rim, 0.8), 18)
     # words
     tx0 = ex + e + 16
     tx1 = W - 16
-    c.draw_text_fit(img, (tx0, 14, tx1, H * 0.55), title, face="serif-bold",
-                    fill=c.GOLD_LIGHT, outline=c.INK, outline_width=1, start=27)
-    c.draw_text_fit(img, (tx0, H * 0.55, tx1, H - 16), asks, face="sans-cond",
-                    fill=c.PARCHMENT, start=19)
+    # the title in a narrower face, so long ones keep a readable size
+    title_f = c.draw_text_fit(img, (tx0 - 6, 12, tx1 + 6, H * 0.55), title,
+                              face="serif-cond-bold", fill=c.GOLD_LIGHT, outline=c.INK,
+                              outline_width=1, start=30)
+    asks_f = c.draw_text_fit(img, (tx0 - 6, H * 0.55, tx1 + 6, H - 14), asks,
+                             face="sans-cond", fill=c.PARCHMENT, start=21)
+    if title_f.size < 23 or asks_f.size < 17:
+        raise SystemExit("%s: words too small (%d, %d)" % (key, title_f.size, asks_f.size))
     return img
 
 

@@ -197,7 +197,10 @@ def slot_card(exists, hovered):
     nx0, ny = card_point(-36, 57)
     nx1, _ = card_point(28, 57)
     d = ImageDraw.Draw(card)
-    d.line([(nx0, ny), (nx1, ny)], fill=c.rgba(ink, 160), width=2)
+    # The menu writes the name, level and coins in blue ink: the card's
+    # writing places are drawn in the same ink, as a form filled in by hand.
+    blue_ink = (26, 38, 120)
+    d.line([(nx0, ny), (nx1, ny)], fill=c.rgba(blue_ink, 200), width=3)
     lx, ly = card_point(0, 112)
     c.draw_text(card, (lx - px(30), ly), "Keeper", label_f, fill=ink)
     if exists:
@@ -220,12 +223,16 @@ def slot_card(exists, hovered):
         for text, y in (("Level", -78), ("Coins", -158)):
             tx, ty = card_point(-16, y)
             c.draw_text(card, (tx, ty), text, label_f, fill=ink, anchor="rm")
-            # a soft frame where the menu writes the value
+            # a pale blue field ruled in the card's blue ink, where the menu
+            # writes the value
             bx0, by0 = card_point(-12, y + 19)
             bx1, by1 = card_point(62, y - 19)
-            ImageDraw.Draw(card).rounded_rectangle(
-                [bx0, by0, bx1, by1], radius=8,
-                outline=c.rgba(c.PARCHMENT_EDGE, 170), width=2)
+            d2 = ImageDraw.Draw(card)
+            d2.rounded_rectangle([bx0, by0, bx1, by1], radius=8,
+                                 fill=c.rgba((222, 230, 246), 235),
+                                 outline=c.rgba(blue_ink, 220), width=3)
+            d2.line([(bx0 + 6, by1 - 7), (bx1 - 6, by1 - 7)],
+                    fill=c.rgba(blue_ink, 90), width=1)
     else:
         cx, cy = card_point(0, 0)
         c.draw_text(card, (cx, cy - px(18)), "Empty\nslot",
@@ -251,18 +258,21 @@ def make_slot_cards():
     for label, colour in (("Resume", c.GREEN_DARK), ("New game", c.BLOOD)):
         img = c.new_image(w, h)
         d = ImageDraw.Draw(img)
+        # the ribbon keeps to the middle of its box, so that the middle
+        # slot's ribbon ends well before the next card
         notch = h * 0.35
-        d.polygon([(0, h * 0.12), (w, h * 0.12), (w - notch, h * 0.5),
-                   (w, h * 0.88), (0, h * 0.88), (notch, h * 0.5)],
+        a, b = w * 0.13, w * 0.87
+        d.polygon([(a, h * 0.12), (b, h * 0.12), (b - notch, h * 0.5),
+                   (b, h * 0.88), (a, h * 0.88), (a + notch, h * 0.5)],
                   fill=c.rgba(c.shade(colour, 0.6)))
-        d.polygon([(4, h * 0.18), (w - 4, h * 0.18), (w - notch - 2, h * 0.5),
-                   (w - 4, h * 0.82), (4, h * 0.82), (notch + 2, h * 0.5)],
+        d.polygon([(a + 4, h * 0.18), (b - 4, h * 0.18), (b - notch - 2, h * 0.5),
+                   (b - 4, h * 0.82), (a + 4, h * 0.82), (a + notch + 2, h * 0.5)],
                   fill=c.rgba(colour))
-        d.line([(notch + 4, h * 0.24), (w - notch - 4, h * 0.24)],
+        d.line([(a + notch + 4, h * 0.24), (b - notch - 4, h * 0.24)],
                fill=c.rgba(c.GOLD, 200), width=2)
-        d.line([(notch + 4, h * 0.76), (w - notch - 4, h * 0.76)],
+        d.line([(a + notch + 4, h * 0.76), (b - notch - 4, h * 0.76)],
                fill=c.rgba(c.GOLD, 200), width=2)
-        c.draw_text_fit(img, (notch + 4, h * 0.26, w - notch - 4, h * 0.74),
+        c.draw_text_fit(img, (a + notch + 2, h * 0.25, b - notch - 2, h * 0.75),
                         label, face="serif-bold", fill=c.GOLD_LIGHT,
                         outline=c.INK, outline_width=1, start=60)
         frames.append(img)

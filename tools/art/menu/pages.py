@@ -75,31 +75,29 @@ def fit_sections(sections, width, height, face, head_face, start, gap=0.45):
 
 HOW_TO_PLAY = [
     ("Your dungeon, his fun",
-     "A hero explores your dungeon a room a turn. Keep him having fun: "
-     "each coin he puts in the machine after dying is a point for you."),
+     "A hero explores your dungeon, a room a turn. Every coin he puts in "
+     "after dying is a point for you."),
     ("Turns",
-     "60 seconds to plan, then Space or End turn: armies, minion and hero "
-     "each move one room."),
+     "Plan for up to 60 seconds, then press Space: everyone moves one "
+     "room."),
     ("Barracks (B)",
-     "Goblin 25 gold (2 a turn), orc 60, troll 100 (1 a turn each). Click "
-     "a unit in reserve (Shift: all, Ctrl: one less), then right-click a "
-     "lit room. Goblins cannot cross a mended bridge."),
+     "Goblin 25 gold, orc 60, troll 100. Click a unit in reserve, then "
+     "right-click a lit room."),
     ("Tools (T)",
-     "Keys and levers are free: right-click a room. The hero opens locked "
-     "doors with keys; after a lever he expects an obstacle to open, so "
-     "clear one. A trap costs 25 gold, set in the minion's room."),
+     "Keys and levers are free, a trap costs 25 gold: right-click a room."),
     ("Minion",
-     "Click it, then right-click a lit room to move it, or a broken bridge "
-     "or blocked path beside it to clear it. It gathers loot. If the hero "
-     "reaches its room, the game is over."),
+     "Click it, then right-click a room or a blocked way. If the hero "
+     "reaches it, the game is over."),
     ("Fun",
-     "New rooms, keys, levers and a fight after a quiet spell cheer him; "
-     "deaths, crowded fights and boredom annoy him. Happy, he pays on; "
-     "angry, he quits."),
+     "New rooms, keys and good fights cheer him; boredom and deaths annoy "
+     "him. Happy, he pays on."),
     ("Keys",
-     "W A S D or screen edge: scroll. Wheel: zoom. 1 2 3: buy or place. "
-     "Esc: pause. F: full screen."),
+     "W A S D: scroll. Wheel: zoom. Esc: pause. F: full screen."),
 ]
+
+# Body text is at least this tall (font size, in screen units of the 1366 x
+# 768 window): the page is cut down rather than shrunk below it.
+MIN_BODY_UNITS = 13
 
 
 def make_how_to_play():
@@ -116,7 +114,10 @@ def make_how_to_play():
     width = lay.W - 2 * inset - lay.len(6)
     height = lay.H - top - inset - lay.len(8)
     fnt, head = fit_sections(HOW_TO_PLAY, width, height, "sans-cond",
-                             "serif-cond-bold", int(lay.len(16)), gap=0.3)
+                             "serif-cond-bold", int(lay.len(17)), gap=0.3)
+    if fnt.size / lay.s < MIN_BODY_UNITS:
+        raise SystemExit("how to play: text too long for %d units (%.1f)"
+                         % (MIN_BODY_UNITS, fnt.size / lay.s))
     draw_sections(img, inset + lay.len(3), top + lay.len(6), width,
                   HOW_TO_PLAY, fnt, head, 0.3, c.INK_BROWN, c.BLOOD)
     c.save_png(img, c.texture_path("Menu\\HTPPage.png"))
@@ -252,7 +253,8 @@ def make_achievements_page():
     rows = [(155, "Games played", None), (40, "Coins over", "all games"),
             (-66, "Average coins", "per game"), (-178, "Best score", None)]
     for y, label, second in rows:
-        rx = -385 if y == -66 else -362
+        # one column of wells, wide enough for an average of several digits
+        rx = -385
         x, yy = lay.pt(rx, y)
         if second:
             c.draw_text(img, (x, yy - 11), label, label_f, fill=c.PARCHMENT, anchor="rm")
@@ -302,32 +304,31 @@ def make_achievements_page():
     mask = Image.new("L", img.size, 255)
     ImageDraw.Draw(mask).rounded_rectangle([bx0, by0, bx1, by1], radius=18, fill=0)
     img.putalpha(ImageChops.multiply(img.getchannel("A"), mask))
-    ImageDraw.Draw(img).rounded_rectangle([bx0 - 3, by0 - 3, bx1 + 3, by1 + 3], radius=20,
-                                          outline=c.rgba(c.GOLD_DARK), width=3)
     c.save_png(img, c.texture_path("More_achievements.png"))
 
 
 # ---------------------------------------------------------------------------
 # High-score chart (300 x 300 at (-390, -68)). The game draws ten rows of
 # names at x -500 and scores at x -340 from y 50 down by 28, beneath this
-# picture: the rows' place stays see-through, with light stripes only.
+# picture, with an opaque dark backing under the rows: the rows' place
+# stays see-through here, with warm stripes that read solid over the
+# backing. Ranks stand in their own column left of the names, clear of the
+# frame.
 
 
 def make_highscore_chart():
     lay = Layout((-390, -68), (300, 300), 2.0)
     img = c.new_image(lay.W, lay.H)
     d = ImageDraw.Draw(img)
-    # stripes behind the rows
+    rank_f = c.font(21, "sans-cond-bold")
     for i in range(10):
         y = 50 - 28 * i
-        x0, y0 = lay.pt(-540 + 6, y + 14)
-        x1, y1 = lay.pt(-240 - 6, y - 14)
-        a = 46 if i % 2 == 0 else 20
+        x0, y0 = lay.pt(-540 + 7, y + 14)
+        x1, y1 = lay.pt(-240 - 7, y - 14)
+        a = 70 if i % 2 == 0 else 38
         colour = c.GOLD if i < 3 else c.PARCHMENT
         d.rounded_rectangle([x0, y0 + 1, x1, y1 - 1], radius=6, fill=c.rgba(colour, a))
-        # rank at the left edge
-        rx, ry = lay.pt(-528, y)
-        rank_f = c.font(22, "serif-bold")
+        rx, ry = lay.pt(-523, y)
         c.draw_text(img, (rx, ry), str(i + 1), rank_f,
                     fill=(c.GOLD_LIGHT if i < 3 else c.PARCHMENT), outline=c.INK,
                     outline_width=2)
@@ -336,18 +337,21 @@ def make_highscore_chart():
                         outline=c.rgba(c.GOLD_DARK), width=8)
     d.rounded_rectangle([6, 6, lay.W - 7, lay.H - 7], radius=15,
                         outline=c.rgba(c.GOLD), width=3)
-    # title bar above the first row
+    # header bar above the first row: the column names, as large as the
+    # rows' letters, with the title between them
     bx0, by0 = lay.pt(-540, 82)
     bx1, by1 = lay.pt(-240, 65)
-    d.rounded_rectangle([bx0, by0, bx1, by1 + 4], radius=14, fill=c.rgba(c.STONE_DARK, 235))
+    d.rounded_rectangle([bx0, by0, bx1, by1 + 4], radius=14, fill=c.rgba(c.STONE_DARK, 255))
     d.rounded_rectangle([bx0 + 2, by0 + 2, bx1 - 2, by1 + 2], radius=12,
                         outline=c.rgba(c.GOLD), width=3)
     cy = (by0 + by1) / 2 + 2
-    c.draw_text(img, (lay.W / 2, cy), "HIGH SCORES", c.font(25, "serif-bold"),
+    head = c.font(25, "serif-bold")
+    c.draw_text(img, (lay.pt(-478, 0)[0], cy), "Name", head, fill=c.PARCHMENT,
+                outline=c.INK, outline_width=2)
+    c.draw_text(img, (lay.pt(-395, 0)[0], cy), "TOP TEN", c.font(20, "serif-bold"),
                 fill=c.GOLD_LIGHT, outline=c.INK, outline_width=2)
-    small = c.font(16, "sans-bold")
-    c.draw_text(img, (lay.pt(-490, 0)[0], cy), "Name", small, fill=c.PARCHMENT)
-    c.draw_text(img, (lay.pt(-300, 0)[0], cy), "Coins", small, fill=c.PARCHMENT)
+    c.draw_text(img, (lay.pt(-300, 0)[0], cy), "Coins", head, fill=c.PARCHMENT,
+                outline=c.INK, outline_width=2)
     c.save_png(img, c.texture_path("Highscores_chart.png"))
 
 
