@@ -1,5 +1,6 @@
 #include "forces/Minion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forces/Army.h"
@@ -107,6 +108,13 @@ void Minion::Init() {
 
 void Minion::RegisterObstacle(int32_t kind, int32_t clearedKind, int32_t roomA, int32_t roomB,
                               GameObj* picture) {
+    // A full array takes one record more: the list of records grows with what is registered.
+    const bool full = std::none_of(obstacles.begin(), obstacles.end(),
+                                   [](const Obstacle& o) { return o.kind == -1; });
+    if (full) {
+        obstacles.emplace_back();
+        obstacleCount = static_cast<uint32_t>(obstacles.size());
+    }
     for (Obstacle& o : obstacles) {
         if (o.kind != -1) continue;
         o.kind = kind;
@@ -327,6 +335,10 @@ void Minion::UpdateArrow() {
         ObjectManager::DestroyObject(arrow);
         arrow = nullptr;
     }
+}
+
+void Minion::Draw(Camera* camera) {
+    if (texture) GameObj::Draw(camera);
 }
 
 void Minion::Update() {

@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build, run and test the game.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgl-dev
-      libgl1-mesa-dri libgtest-dev xvfb xauth x11-utils clang libclang-rt-14-dev)
+      libgl1-mesa-dri libgtest-dev xvfb xauth x11-utils clang libclang-rt-14-dev python3)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
