@@ -239,6 +239,9 @@ void Fun::UpdateGauge(float dt) {
     } else if (lastDelta < 0) {
         gainNeedle->transform.angle = goal;
         sweep(lossNeedle);
+    } else {
+        // No change seen yet (the meter may have been set from the save): all three agree.
+        gainNeedle->transform.angle = lossNeedle->transform.angle = goal;
     }
     previousFun = fun;
 }
