@@ -8,6 +8,7 @@
 #include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
+#include "hero/CombatPanel.h"
 #include "hero/Fun.h"
 #include "hero/HeroHooks.h"
 #include "hero/TurnClock.h"
@@ -345,13 +346,7 @@ void Player::Die(Army* army, Room* room) {
     TurnClock::busy -= 1;
     if (army && room) {
         army->ResetSelection();
-        if (!room->loot && room->lootValue > 0) {
-            room->loot = ObjectManager::CreateObject(
-                new GameObj(), OBJ_LOOT,
-                {room->transform.x - room->transform.scaleX / 2.0f,
-                 room->transform.y + room->transform.scaleY / 2.0f},
-                14, {30.0f, 30.0f}, 0.0f, ResourceManager::GetTexture("Loot"));
-        }
+        CombatPanel::DropLoot(room);
     }
 }
 
