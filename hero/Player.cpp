@@ -193,10 +193,13 @@ void Player::Update() {
 void Player::UpdateHud() {
     if (Exp > 9 && expText) expText->transform.x = 575.0f;
     if (MaxHeal > 9 && healthText) healthText->transform.x = 577.0f;
-    const int32_t healthPair[2] = {health, MaxHeal};
-    const int32_t expPair[2] = {Exp, XpThreshold()};
-    if (healthText) healthText->SetFraction(healthPair, 2);
-    if (expText) expText->SetFraction(expPair, 2);
+    // The numbers are laid out again only when they change.
+    const int32_t shown[9] = {health, MaxHeal, Exp,    XpThreshold(), Attack,
+                              Level,  Defense, levers, keys};
+    if (std::equal(shown, shown + 9, hudShown)) return;
+    std::copy(shown, shown + 9, hudShown);
+    if (healthText) healthText->SetFraction(shown, 2);
+    if (expText) expText->SetFraction(shown + 2, 2);
     if (attackText) attackText->SetNumber(Attack);
     if (levelText) levelText->SetNumber(Level);
     if (defenseText) defenseText->SetNumber(Defense);
