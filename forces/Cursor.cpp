@@ -390,6 +390,7 @@ bool Cursor::ButtonPossible(GameObj* button) {
         else if (BoughtThisTurn(kind) >= LimitOf(kind))
             refusal = "NoMoreUnits";
         if (refusal) {
+            Show(UnitInfo(kind), false); // the sign takes the card's place
             ObjectManager::CreateObject(
                 new GameObj(), OBJ_NO_GOLD_MESSAGE,
                 Vec2{button->transform.x, button->transform.y + kRefusalLift}, 23,
