@@ -9,9 +9,7 @@
 #include "forces/Cursor.h"
 #include "forces/ForcesHooks.h"
 #include "forces/Minion.h"
-#include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
-#include "graphics/Scene.h"
 #include "hero/ArmyBattle.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
@@ -29,6 +27,7 @@
 #include "menus/SaveSlots.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "objects/ParticleEmitter.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
@@ -48,7 +47,6 @@ menus::YesNoDialog exitDialog;
 
 namespace {
 
-bool catalogueRegistered = false;
 
 constexpr float kScreenW = 1366.0f;
 constexpr float kScreenH = 768.0f;
@@ -427,18 +425,8 @@ bool PauseMenuOpen() {
     return !pauseItems.empty() && pauseItems.front().slide->forward && CursorDisabled();
 }
 
-void RegisterCatalogueOnce() {
-    if (catalogueRegistered) return;
-    catalogueRegistered = true;
-    AssetCatalogue::RegisterAll();
-}
-
-void EnsureDefaultMesh() {
-    if (!ObjectManager::defaultMesh) ObjectManager::defaultMesh = GraphicsSystem::getQuad();
-}
-
 void Load() {
-    RegisterCatalogueOnce();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {
@@ -455,7 +443,6 @@ void Init() {
     Level::worldScale = info->worldScale;
     Level::unitSize = Vec2{60.0f * info->worldScale, 60.0f * info->worldScale};
     Scene::Init();
-    EnsureDefaultMesh();
     ParticleEmitter::pauseFlag = &Level::paused;
     SetHooks();
     // 4. The rooms come first, so that room numbers and object ids agree.

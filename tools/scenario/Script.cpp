@@ -285,6 +285,19 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.text = w[2];
             return true;
         }
+        if (what == "file" || what == "nofile") {
+            cmd.op = what == "file" ? Op::ExpectFile : Op::ExpectNoFile;
+            if (n != 3) return error = "expect " + what + " PATH", false;
+            cmd.text = w[2];
+            return true;
+        }
+        if (what == "filecontains") {
+            cmd.op = Op::ExpectFileContains;
+            if (n != 4) return error = "expect filecontains PATH \"TEXT\"", false;
+            cmd.text = w[2];
+            cmd.needle = w[3];
+            return true;
+        }
         if (what == "frametime") {
             cmd.op = Op::ExpectFrameTime;
             cmd.y = 1e-6;
