@@ -9,10 +9,10 @@
 #include "forces/Cursor.h"
 #include "forces/ForcesHooks.h"
 #include "forces/Minion.h"
-#include "hero/ArmyBattle.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/Mesh.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
-#include "hero/HeroCombat.h"
 #include "hero/HeroHooks.h"
 #include "hero/Player.h"
 #include "hero/TurnClock.h"
@@ -26,8 +26,8 @@
 #include "menus/SaveSlots.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
-#include "objects/Scene.h"
 #include "objects/ParticleEmitter.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
@@ -212,11 +212,10 @@ void CreateActors(const LevelInfo& info) {
                                 0.0f, ResourceManager::GetTexture("PN"));
 
     auto* minion = new Minion();
+    minion->SetAnimation("minion", false, false);
     const float minionSize = 40.0f * info.worldScale;
     ObjectManager::CreateObject(minion, OBJ_MINION, {0.0f, 0.0f}, 12, {minionSize, minionSize},
                                 0.0f, ResourceManager::GetTexture("Minion"));
-    // Its picture is the first frame of its animation (there is no texture of that key).
-    minion->SetAnimation("minion", false, false);
 
     auto* cursor = new Cursor();
     Level::cursor = cursor;
@@ -571,8 +570,6 @@ void Free() {
     TurnClock::Reset();
     TurnResolution::Reset();
     CombatCamera::Reset();
-    HeroCombat::Reset();
-    ArmyBattle::Reset();
     Level::Reset();
 }
 
