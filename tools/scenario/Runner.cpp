@@ -11,7 +11,11 @@
 #include <sstream>
 #include <system_error>
 
+#ifdef _WIN32
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
@@ -28,6 +32,45 @@
 
 namespace scenario {
 namespace {
+
+#ifdef _WIN32
+void SetEnvironment(const char* name, const char* value) {
+    _putenv_s(name, value);
+}
+
+void ClearEnvironment(const char* name) {
+    _putenv_s(name, "");
+}
+
+// Replaces the trailing XXXXXX of pattern and creates that folder; false when no free name is
+// found.
+bool MakeTemporaryFolder(std::string& pattern) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 draw(seed());
+    const size_t at = pattern.size() - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (size_t i = at; i < pattern.size(); ++i)
+            pattern[i] = kLetters[draw() % (sizeof kLetters - 1)];
+        std::error_code error;
+        if (std::filesystem::create_directory(pattern, error)) return true;
+        if (error) return false;
+    }
+    return false;
+}
+#else
+void SetEnvironment(const char* name, const char* value) {
+    setenv(name, value, 1);
+}
+
+void ClearEnvironment(const char* name) {
+    unsetenv(name);
+}
+
+bool MakeTemporaryFolder(std::string& pattern) {
+    return mkdtemp(pattern.data()) != nullptr;
+}
+#endif
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The scripted clock's start, as seconds since the epoch, so the game's random draws that
@@ -620,12 +663,12 @@ int Run::Execute() {
     if (script_.options.freshSaveFolder) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        if (!MakeTemporaryFolder(pattern)) {
             std::cerr << script_.name << ": FAIL cannot make a save folder\n";
             return 1;
         }
         documents = pattern;
-        setenv("XDG_DOCUMENTS_DIR", pattern.c_str(), 1);
+        SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
     }
 
     logLines.clear();
@@ -642,9 +685,9 @@ int Run::Execute() {
         std::error_code ignored;
         std::filesystem::remove_all(documents, ignored);
         if (had)
-            setenv("XDG_DOCUMENTS_DIR", oldDocuments.c_str(), 1);
+            SetEnvironment("XDG_DOCUMENTS_DIR", oldDocuments.c_str());
         else
-            unsetenv("XDG_DOCUMENTS_DIR");
+            ClearEnvironment("XDG_DOCUMENTS_DIR");
     }
 
     AfterGame(exitCode);
