@@ -4,7 +4,6 @@
 
 #include "app/FrameRateController.h"
 #include "levels/LevelContext.h"
-#include "menus/Achievements.h"
 #include "objects/AnimatedSpriteText.h"
 #include "objects/Camera.h"
 #include "objects/ObjectManager.h"
@@ -12,10 +11,9 @@
 #include "objects/SpriteLayer.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
-#if __has_include("forces/Cursor.h")
 #include "forces/Cursor.h"
-#define PENNYWICK_HAS_CURSOR 1
-#endif
+#include "forces/ForcesHooks.h"
+#include "objects/SpriteText.h"
 
 namespace {
 
@@ -27,11 +25,6 @@ constexpr float kLootHomingAge = 0.8f;      // seconds a coin flies freely befor
 constexpr float kLootTopSpeed = 1000.0f;    // homing speeds up by half each frame below it
 constexpr float kLootArrivalRadius = 20.0f; // a coin this close to the counter arrives
 constexpr int32_t kArrivalsPerSound = 4;
-
-void Unlock(const char* key) {
-    menus::Achievements::Add(key, 1);
-    menus::Achievements::TryUnlock(key);
-}
 
 float FrameTime() {
     return static_cast<float>(FrameRateController::frameTime);
@@ -53,9 +46,7 @@ GameObj* Room::CreateItem(int32_t itemType, Vec2 position, const char* textureKe
 
 void Room::PlaceLever() {
     hasLever = true;
-    Unlock("Button1");
-    Unlock("Button10");
-    Unlock("Button25");
+    ForcesHooks::AddToAll({"Button1", "Button10", "Button25"}, 1);
     // The room's top right corner.
     const Vec2 corner{transform.x + transform.scaleX * 0.5f, transform.y + transform.scaleY * 0.5f};
     lever = CreateItem(OBJ_ROOM_LEVER, corner, "Button");
@@ -63,9 +54,7 @@ void Room::PlaceLever() {
 
 void Room::PlaceKey() {
     hasKey = true;
-    Unlock("Key1");
-    Unlock("Key10");
-    Unlock("Key25");
+    ForcesHooks::AddToAll({"Key1", "Key10", "Key25"}, 1);
     // Under the lever's place, so that both fit in one room.
     const Vec2 spot{transform.x + transform.scaleX * 0.5f,
                     transform.y + transform.scaleY * 0.5f - itemWidth - itemWidth * 0.125f};
@@ -143,16 +132,9 @@ void Room::FlyLoot(Vec2 target, float dt) {
 }
 
 GameObj* Room::GoldCounter() {
-#ifdef PENNYWICK_HAS_CURSOR
-    if (Level::cursor) return Level::cursor->goldText;
-#endif
-    return nullptr;
+    return Level::cursor ? Level::cursor->goldText : nullptr;
 }
 
 void Room::AddGold(int32_t amount) {
-#ifdef PENNYWICK_HAS_CURSOR
     if (Level::cursor) Level::cursor->gold += amount;
-#else
-    (void)amount;
-#endif
 }

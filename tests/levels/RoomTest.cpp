@@ -1,8 +1,11 @@
 // Rooms: placing a lever or a key (size, place, shrink and burst) and the loot coins' flight.
 #include "LevelTestSupport.h"
 
+#include "forces/Cursor.h"
+#include "forces/ForcesHooks.h"
 #include "levels/Room.h"
 #include "objects/ParticleEmitter.h"
+#include "objects/SpriteText.h"
 
 #include <cmath>
 #include <vector>
@@ -13,6 +16,17 @@ using leveltest::LevelFixture;
 
 class RoomTest : public LevelFixture {
   protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        ForcesHooks::addAchievement = [this](const std::string& key, int32_t amount) {
+            achievements.push_back(key + " " + std::to_string(amount));
+        };
+    }
+    void TearDown() override {
+        ForcesHooks::Reset();
+        LevelFixture::TearDown();
+    }
+    std::vector<std::string> achievements;
     Room* MakeRoom() {
         return ObjectManager::Create(new Room(), OBJ_ROOM, Vec2{100, 50}, 5, Vec2{200, 120});
     }
@@ -40,7 +54,11 @@ TEST_F(RoomTest, PlacedItemsStartLargeAtTheTopRightCornerAndShrinkIntoABurst) {
         EXPECT_FLOAT_EQ(item->transform.x, 200.0f);
         // A key lies under the lever's place.
         EXPECT_FLOAT_EQ(item->transform.y, c.key ? 110.0f - 35.0f - 4.375f : 110.0f);
-        EXPECT_EQ(menus::Achievements::Get(c.key ? "Key1" : "Button1").current, 1);
+        const std::vector<std::string> counted =
+            c.key ? std::vector<std::string>{"Key1 1", "Key10 1", "Key25 1"}
+                  : std::vector<std::string>{"Button1 1", "Button10 1", "Button25 1"};
+        EXPECT_EQ(achievements, counted);
+        achievements.clear();
         item->hovered = c.hovered;
 
         // 120 units a second: 2 a frame, so 26 frames leave it just above 35.
@@ -55,7 +73,6 @@ TEST_F(RoomTest, PlacedItemsStartLargeAtTheTopRightCornerAndShrinkIntoABurst) {
         EXPECT_NEAR(item->transform.scaleX, 33.5f, 1e-3f); // done shrinking, one burst only
         EXPECT_EQ(CountType(OBJ_WORLD_EMITTER), c.hovered ? 0u : 1u);
         ObjectManager::DestroyAllObjects();
-        menus::Achievements::Reset();
     }
 }
 
@@ -113,6 +130,12 @@ TEST_F(LootFlightTest, OldCoinsHomeSpeedingUpAndArriveWithinTwentyUnits) {
 }
 
 TEST_F(LootFlightTest, EveryFourthArrivalSoundsAndTheLastCoinEndsTheFlight) {
+    // The gold counter stands in for the cursor's.
+    Cursor cursor;
+    cursor.gold = 100;
+    cursor.goldText =
+        ObjectManager::Create(new SpriteText(100), OBJ_HUD_TEXT, Vec2{1, 1}, 21, Vec2{20, 28});
+    Level::cursor = &cursor;
     for (int i = 0; i < 5; ++i)
         AddCoin(1, 1, 1.0f, 10);
     room->Update();
@@ -122,6 +145,15 @@ TEST_F(LootFlightTest, EveryFourthArrivalSoundsAndTheLastCoinEndsTheFlight) {
     EXPECT_EQ(room->lootEmitter, nullptr);
     EXPECT_FALSE(emitter->alive); // destroyed
     EXPECT_EQ(room->lootValue, 0);
+    EXPECT_EQ(cursor.gold, 112);
+    // A green "+12" rises from the counter at one and a half times its size.
+    std::vector<GameObj*> texts;
+    ObjectManager::CollectObjectsByType(texts, OBJ_HUD_STAT_TEXT);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(static_cast<SpriteText*>(texts[0])->GetText(), "+12");
+    EXPECT_EQ(texts[0]->color, 0xFF00FF00u);
+    EXPECT_FLOAT_EQ(texts[0]->transform.scaleX, 30.0f);
+    Level::cursor = nullptr;
 }
 
 TEST_F(LootFlightTest, CoinWhoseTimeRunsOutDuringTheFlightLeavesTheLiveList) {
