@@ -10,7 +10,6 @@
 #include <numeric>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #ifdef _WIN32
 #include <random>
@@ -62,6 +61,11 @@ bool MakeTemporaryFolder(std::string& pattern) {
     }
     return false;
 }
+
+// Resident memory is read from /proc, which Windows does not have: it counts as none there.
+long PageBytes() {
+    return 4096;
+}
 #else
 void SetEnvironment(const char* name, const char* value) {
     setenv(name, value, 1);
@@ -73,6 +77,10 @@ void ClearEnvironment(const char* name) {
 
 bool MakeTemporaryFolder(std::string& pattern) {
     return mkdtemp(pattern.data()) != nullptr;
+}
+
+long PageBytes() {
+    return sysconf(_SC_PAGESIZE);
 }
 #endif
 
@@ -237,8 +245,8 @@ Steady Steady::Now() {
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
-    s.residentMB = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-                   (1024.0 * 1024.0);
+    s.residentMB =
+        static_cast<double>(resident) * static_cast<double>(PageBytes()) / (1024.0 * 1024.0);
     return s;
 }
 
