@@ -39,6 +39,8 @@ for f in "$stage"/*.exe "$stage"/*.dll; do
         if [ -f "$prefix/bin/$dep" ] && [ ! -f "$stage/$dep" ]; then cp "$prefix/bin/$dep" "$stage/"; fi
     done
 done
+# The symbols stay in build/windows/game; the player gets the stripped copies.
+x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll
 cp -r assets level_data Achievement_Template.txt "$stage/"
 for lic in "$prefix"/share/licenses/*; do
     [ -d "$lic" ] && mkdir -p "$stage/licenses" && cp -r "$lic" "$stage/licenses/"
