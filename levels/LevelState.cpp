@@ -216,10 +216,11 @@ void CreateActors(const LevelInfo& info) {
                                 0.0f, ResourceManager::GetTexture("PN"));
 
     auto* minion = new Minion();
-    minion->SetAnimation("minion", false, false);
     const float minionSize = 40.0f * info.worldScale;
     ObjectManager::CreateObject(minion, OBJ_MINION, {0.0f, 0.0f}, 12, {minionSize, minionSize},
                                 0.0f, ResourceManager::GetTexture("Minion"));
+    // Its picture is the first frame of its animation (there is no texture of that key).
+    minion->SetAnimation("minion", false, false);
 
     auto* cursor = new Cursor();
     Level::cursor = cursor;
