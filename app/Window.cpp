@@ -5,7 +5,6 @@
 
 #include "app/Input.h"
 #include "app/Log.h"
-#include "graphics/Renderer.h"
 #include "platform/Events.h"
 #include "platform/ImageFile.h"
 #include "platform/PlatformWindow.h"
@@ -40,6 +39,7 @@ struct Confinement {
 Confinement confinement;
 
 std::deque<std::pair<WindowMessage, uint32_t>> posted;
+ResizeHandler resizeHandler = nullptr;
 
 bool HasNative() {
     return !headless && platform::HasNativeWindow();
@@ -188,7 +188,11 @@ void SetFullscreen(bool on) {
     fullscreen = on;
     if (HasNative()) PlaceNative();
     Log::Write(on ? "Changed to Fullscreen" : "Changed to Windowed");
-    Renderer::setScreenViewport(0, 0, width, height);
+    if (resizeHandler) resizeHandler(width, height);
+}
+
+void SetResizeHandler(ResizeHandler handler) {
+    resizeHandler = handler;
 }
 
 void UnregisterClass() {
@@ -256,6 +260,7 @@ void Reset() {
     confinement = Confinement();
     posted.clear();
     overrideDesktopWidth = overrideDesktopHeight = 0;
+    resizeHandler = nullptr;
 }
 
 } // namespace Window

@@ -38,7 +38,13 @@ int64_t Procedure(WindowMessage message, uint32_t wParam);
 // Queues a message for the next PumpMessages, in order after the platform's events.
 void PostMessage(WindowMessage message, uint32_t wParam = 0);
 
+// Switches the mode and then reports the new client size to the resize handler.
 void SetFullscreen(bool on);
+
+// Called with the client size in pixels whenever the window changes size; start-up hands in
+// the renderer's viewport. Null: nothing is told.
+using ResizeHandler = void (*)(int32_t width, int32_t height);
+void SetResizeHandler(ResizeHandler handler);
 
 // Destroys the native window and stops the platform's video; the window is gone after it.
 void UnregisterClass();

@@ -9,15 +9,15 @@
 #include "forces/ForcesCommon.h"
 #include "forces/ForcesHooks.h"
 #include "forces/Minion.h"
-#include "graphics/Camera.h"
-#include "graphics/Scene.h"
 #include "hero/Player.h"
 #include "hero/TurnClock.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelGraph.h"
 #include "levels/Room.h"
 #include "objects/AnimatedSpriteText.h"
+#include "objects/Camera.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
@@ -972,7 +972,7 @@ bool Cursor::UpdateTakingBack() {
 
 void Cursor::UpdateShortcuts() {
     const auto pressed = [](int key) { return Input::KeyState(key) == 2; };
-    const auto visible = [](const GameObj* o) { return o && o->visible; };
+    const auto shown = [](const GameObj* o) { return o && o->visible; };
 
     if (pressed(Input::KEY_B)) {
         if (goblinButton && !goblinButton->visible) {
@@ -1001,22 +1001,22 @@ void Cursor::UpdateShortcuts() {
 
     // Buying and placing wait for the planning phase, like the buttons they stand for.
     if (!IsPlanning()) return;
-    if (visible(goblinButton)) {
-        if (pressed(Input::KEY_1) && visible(goblinButton)) Buy(kBuyGoblin);
-        if (pressed(Input::KEY_2) && visible(orcButton)) Buy(kBuyOrc);
-        if (pressed(Input::KEY_3) && visible(trollButton)) Buy(kBuyTroll);
-    } else if (visible(leverButton)) {
-        if (pressed(Input::KEY_1) && visible(keyButton)) {
+    if (shown(goblinButton)) {
+        if (pressed(Input::KEY_1) && shown(goblinButton)) Buy(kBuyGoblin);
+        if (pressed(Input::KEY_2) && shown(orcButton)) Buy(kBuyOrc);
+        if (pressed(Input::KEY_3) && shown(trollButton)) Buy(kBuyTroll);
+    } else if (shown(leverButton)) {
+        if (pressed(Input::KEY_1) && shown(keyButton)) {
             if (selectedArmy) selectedArmy->ClearSelection();
             placingKey = true;
             placingLever = false;
         }
-        if (pressed(Input::KEY_2) && visible(leverButton)) {
+        if (pressed(Input::KEY_2) && shown(leverButton)) {
             if (selectedArmy) selectedArmy->ClearSelection();
             placingLever = true;
             placingKey = false;
         }
-        if (pressed(Input::KEY_3) && visible(trapButton)) {
+        if (pressed(Input::KEY_3) && shown(trapButton)) {
             if (selectedArmy) selectedArmy->ClearSelection();
             CancelPlacing();
             HideRoomHighlights();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/Input.h"
-#include "graphics/Camera.h"
+#include "objects/Camera.h"
 #include "objects/ObjectManager.h"
 #include "resources/AssetPaths.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GameRandom.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "forces/ForcesCommon.h"
 #include "forces/ForcesHooks.h"
 #include "forces/ObstacleTable.h"
-#include "graphics/Scene.h"
 #include "hero/TurnClock.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelGraph.h"
@@ -17,7 +17,7 @@
 #include "objects/CircularEmitter.h"
 #include "objects/ObjectManager.h"
 #include "objects/ParticleEmitter.h"
-#include "app/GameRandom.h"
+#include "objects/Scene.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"

@@ -9,11 +9,14 @@
 #include "app/Log.h"
 #include "app/Window.h"
 #include "graphics/GraphicsSystem.h"
+#include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
 #include "menus/Settings.h"
 #include "menus/SplashState.h"
+#include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "platform/ProcessPaths.h"
 #include "platform/Timer.h"
 #include "resources/ResourceManager.h"
@@ -82,7 +85,10 @@ int Startup(const Options& opts) {
     if (!options.headless && GraphicsSystem::CreateContext() != 0) return -1;
 
     Renderer::Init(w, h);
+    Window::SetResizeHandler(
+        [](int32_t width, int32_t height) { Renderer::setScreenViewport(0, 0, width, height); });
     GraphicsSystem::Init();
+    ObjectManager::defaultMesh = GraphicsSystem::getQuad();
     Input::Reset();
     if (!options.headless && !Window::SetIcon(kIconPath))
         Log::Line("WARNING Window::SetIcon: cannot read ", kIconPath);
@@ -136,9 +142,12 @@ int Shutdown() {
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
     ResourceManager::Shutdown();
+    Scene::Release();
+    ObjectManager::defaultMesh = nullptr;
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     SoundSystem::Shutdown();
+    Window::SetResizeHandler(nullptr);
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
     SplashState::SetLoadClock(nullptr);

@@ -6,7 +6,6 @@
 #include "graphics/Mesh.h"
 #include "graphics/Program.h"
 #include "graphics/Renderer.h"
-#include "graphics/Scene.h"
 #include "graphics/Shader.h"
 #include "graphics/Texture.h"
 #include "platform/PlatformWindow.h"
@@ -219,7 +218,6 @@ void Present() {
 }
 
 void Release() {
-    Scene::Release();
     DeleteAll(meshes);
     DeleteAll(vertexShaders);
     DeleteAll(fragmentShaders);

@@ -12,42 +12,17 @@ constexpr int kTexturedFloats = 8;
 constexpr int kOutlineFloats = 6;
 } // namespace
 
-Mesh::Mesh() : refCount(new int32_t(1)), primitive(GL_TRIANGLES) {}
+Mesh::Mesh() : primitive(GL_TRIANGLES) {}
 
-Mesh::Mesh(uint32_t primitiveMode) : refCount(new int32_t(1)), primitive(primitiveMode) {}
-
-Mesh::Mesh(const Mesh& other)
-    : refCount(other.refCount), vbo(other.vbo), vao(other.vao), vertexCount(other.vertexCount),
-      primitive(other.primitive) {
-    ++*refCount;
-}
-
-Mesh& Mesh::operator=(const Mesh& other) {
-    if (this == &other || refCount == other.refCount) return *this;
-    ReleaseShared();
-    refCount = other.refCount;
-    vbo = other.vbo;
-    vao = other.vao;
-    vertexCount = other.vertexCount;
-    primitive = other.primitive;
-    ++*refCount;
-    return *this;
-}
+Mesh::Mesh(uint32_t primitiveMode) : primitive(primitiveMode) {}
 
 Mesh::~Mesh() {
-    ReleaseShared();
+    DropShare();
 }
 
-void Mesh::ReleaseShared() {
-    if (!refCount) return;
-    if (--*refCount == 0) {
-        if (vao) gl::DeleteVertexArrays(1, &vao);
-        if (vbo) gl::DeleteBuffers(1, &vbo);
-        delete refCount;
-    }
-    vao = 0;
-    vbo = 0;
-    refCount = nullptr;
+void Mesh::DeleteGL() {
+    if (vao) gl::DeleteVertexArrays(1, &vao);
+    if (vbo) gl::DeleteBuffers(1, &vbo);
 }
 
 void Mesh::StartBuildingMesh() {

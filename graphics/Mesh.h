@@ -9,17 +9,18 @@
 #include <cstdint>
 #include <vector>
 
-class Mesh {
+#include "graphics/SharedGL.h"
+
+class Mesh : public SharedGL<Mesh> {
   public:
-    int32_t* refCount = nullptr; // shared by copies; created with 1
-    uint32_t vbo = 0;            // GL buffer name, 0 until built
-    uint32_t vao = 0;            // GL vertex-array name, 0 until built
+    uint32_t vbo = 0; // GL buffer name, 0 until built
+    uint32_t vao = 0; // GL vertex-array name, 0 until built
     int32_t vertexCount = 0;
     uint32_t primitive; // GL primitive mode
 
     Mesh();
-    Mesh(const Mesh& other);
-    Mesh& operator=(const Mesh& other);
+    Mesh(const Mesh& other) = default;
+    Mesh& operator=(const Mesh& other) = default;
     virtual ~Mesh();
 
     // Uploads the mesh builder's vertices (textured format) into new GL objects of this mesh
@@ -39,7 +40,8 @@ class Mesh {
     void Upload(const std::vector<float>& floats, int floatsPerVertex);
 
   private:
-    void ReleaseShared();
+    friend class SharedGL<Mesh>;
+    void DeleteGL();
 };
 
 // A textured square of half-size h (two counter-clockwise triangles, v = 0 at the top).

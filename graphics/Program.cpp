@@ -4,33 +4,12 @@
 #include "graphics/GLFunctions.h"
 #include "graphics/Shader.h"
 
-Program::Program() : refCount(new int32_t(1)) {}
-
-Program::Program(const Program& other) : id(other.id), refCount(other.refCount) {
-    ++*refCount;
-}
-
-Program& Program::operator=(const Program& other) {
-    if (this == &other || refCount == other.refCount) return *this;
-    ReleaseShared();
-    id = other.id;
-    refCount = other.refCount;
-    ++*refCount;
-    return *this;
-}
-
 Program::~Program() {
-    ReleaseShared();
+    DropShare();
 }
 
-void Program::ReleaseShared() {
-    if (!refCount) return;
-    if (--*refCount == 0) {
-        if (id) gl::DeleteProgram(id);
-        delete refCount;
-    }
-    id = 0;
-    refCount = nullptr;
+void Program::DeleteGL() {
+    if (id) gl::DeleteProgram(id);
 }
 
 void Program::CompileProgram(const std::vector<Shader*>& shaders) {

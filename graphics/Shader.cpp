@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-Shader::Shader(const std::string& path, uint32_t type) : file(path), refCount(new int32_t(1)) {
+Shader::Shader(const std::string& path, uint32_t type) : file(path) {
     std::ifstream in(path);
     if (!in) {
         Log::Write("ERROR: Shader file " + path + " does not exist");
@@ -17,32 +17,12 @@ Shader::Shader(const std::string& path, uint32_t type) : file(path), refCount(ne
     CompileShader(text.str(), type);
 }
 
-Shader::Shader(const Shader& other) : id(other.id), file(other.file), refCount(other.refCount) {
-    ++*refCount;
-}
-
-Shader& Shader::operator=(const Shader& other) {
-    if (this == &other || refCount == other.refCount) return *this;
-    ReleaseShared();
-    id = other.id;
-    file = other.file;
-    refCount = other.refCount;
-    ++*refCount;
-    return *this;
-}
-
 Shader::~Shader() {
-    ReleaseShared();
+    DropShare();
 }
 
-void Shader::ReleaseShared() {
-    if (!refCount) return;
-    if (--*refCount == 0) {
-        if (id) gl::DeleteShader(id);
-        delete refCount;
-    }
-    id = 0;
-    refCount = nullptr;
+void Shader::DeleteGL() {
+    if (id) gl::DeleteShader(id);
 }
 
 void Shader::CompileShader(const std::string& source, uint32_t type) {

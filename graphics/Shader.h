@@ -3,21 +3,23 @@
 #include <cstdint>
 #include <string>
 
-class Shader {
+#include "graphics/SharedGL.h"
+
+class Shader : public SharedGL<Shader> {
   public:
     uint32_t id = 0;  // GL shader name; 0 when creation failed
     std::string file; // the path it was loaded from
-    int32_t* refCount = nullptr;
 
     // Loads the file and compiles it as the given stage (GL_VERTEX_SHADER or
     // GL_FRAGMENT_SHADER). Failures write one log line and leave id 0 (or the failed name).
     Shader(const std::string& path, uint32_t type);
-    Shader(const Shader& other);
-    Shader& operator=(const Shader& other);
+    Shader(const Shader& other) = default;
+    Shader& operator=(const Shader& other) = default;
     ~Shader();
 
     void CompileShader(const std::string& source, uint32_t type);
 
   private:
-    void ReleaseShared();
+    friend class SharedGL<Shader>;
+    void DeleteGL();
 };

@@ -27,55 +27,23 @@ GLuint NewTexture(GLint filter, GLint wrap) {
 } // namespace
 
 Texture::Texture()
-    : name(kRenderTextureName), label("Lights"), width(kRenderWidth), height(kRenderHeight),
-      refCount(new int32_t(1)) {
+    : name(kRenderTextureName), label("Lights"), width(kRenderWidth), height(kRenderHeight) {
     CreateRenderTexture();
 }
 
 Texture::Texture(const std::string& path, const std::string& textureLabel)
-    : name(path), label(textureLabel.empty() ? path : textureLabel), refCount(new int32_t(1)) {
+    : name(path), label(textureLabel.empty() ? path : textureLabel) {
     Load(path);
 }
 
-Texture::Texture(const Texture& other)
-    : name(other.name), label(other.label), width(other.width), height(other.height),
-      glTexture(other.glTexture), channels(other.channels), framebuffer(other.framebuffer),
-      depthTexture(other.depthTexture), refCount(other.refCount) {
-    ++*refCount;
-}
-
-Texture& Texture::operator=(const Texture& other) {
-    if (this == &other || refCount == other.refCount) return *this;
-    ReleaseShared();
-    name = other.name;
-    label = other.label;
-    width = other.width;
-    height = other.height;
-    glTexture = other.glTexture;
-    channels = other.channels;
-    framebuffer = other.framebuffer;
-    depthTexture = other.depthTexture;
-    refCount = other.refCount;
-    ++*refCount;
-    return *this;
-}
-
 Texture::~Texture() {
-    ReleaseShared();
+    DropShare();
 }
 
-void Texture::ReleaseShared() {
-    if (!refCount) return;
-    if (--*refCount == 0) {
-        if (glTexture && glTexture != kNoContextTexture) gl::DeleteTextures(1, &glTexture);
-        if (depthTexture) gl::DeleteTextures(1, &depthTexture);
-        if (framebuffer) gl::DeleteFramebuffers(1, &framebuffer);
-        delete refCount;
-    }
-    glTexture = 0;
-    depthTexture = 0;
-    framebuffer = 0;
-    refCount = nullptr;
+void Texture::DeleteGL() {
+    if (glTexture && glTexture != kNoContextTexture) gl::DeleteTextures(1, &glTexture);
+    if (depthTexture) gl::DeleteTextures(1, &depthTexture);
+    if (framebuffer) gl::DeleteFramebuffers(1, &framebuffer);
 }
 
 bool Texture::IsRenderTexture() const {

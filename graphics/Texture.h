@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-class Texture {
+#include "graphics/SharedGL.h"
+
+class Texture : public SharedGL<Texture> {
   public:
     // The name every render texture carries; the renderer recognises render targets by it.
     static constexpr const char* kRenderTextureName = "OpenGL Render texture";
@@ -22,7 +24,6 @@ class Texture {
     int32_t channels = 0;      // channels in the image file (pixels are always RGBA)
     uint32_t framebuffer = 0;  // render textures only
     uint32_t depthTexture = 0; // render textures only
-    int32_t* refCount = nullptr;
 
     // Render texture: "OpenGL Render texture" / "Lights", 1366 x 768, then
     // CreateRenderTexture(). glTexture stays 0 when any GL object could not be made.
@@ -32,8 +33,8 @@ class Texture {
     // picture is decoded all the same (a damaged one fails alike) and glTexture is
     // kNoContextTexture.
     Texture(const std::string& path, const std::string& label);
-    Texture(const Texture& other);
-    Texture& operator=(const Texture& other);
+    Texture(const Texture& other) = default;
+    Texture& operator=(const Texture& other) = default;
     ~Texture();
 
     void Load(const std::string& path);
@@ -42,5 +43,6 @@ class Texture {
     bool IsRenderTexture() const;
 
   private:
-    void ReleaseShared();
+    friend class SharedGL<Texture>;
+    void DeleteGL();
 };

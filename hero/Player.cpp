@@ -144,11 +144,11 @@ void Player::BuildSeparators() {
         if (count >= 13) return true; // too many to tell apart: the number is shown instead
         const float width = count > 8 ? 4.0f : 7.0f;
         const float step = (width / 2.0f + 113.0f) / static_cast<float>(std::max(count, 1));
-        Texture* texture = ResourceManager::GetTexture("SeparationBar");
+        Texture* barTexture = ResourceManager::GetTexture("SeparationBar");
         for (int32_t i = 1; i < count; ++i)
             marks.push_back(ObjectManager::CreateObject(
                 new GameObj(), OBJ_HUD_STAT_TEXT, {kMarkStartX + static_cast<float>(i) * step, y},
-                22, {width, 24.0f}, 0.0f, texture));
+                22, {width, 24.0f}, 0.0f, barTexture));
         return false;
     };
     if (build(healthMarks, MaxHeal, kBarY[0])) healthTextPinned = true;
@@ -207,12 +207,12 @@ void Player::UpdateBars() {
     const float step = kBarSpeed * FrameTime();
     auto move = [&](GameObj* bar, float fraction) {
         if (!bar) return;
-        const float goal = barWidth * std::min(fraction, 1.0f);
+        const float wanted = barWidth * std::min(fraction, 1.0f);
         float& width = bar->transform.scaleX;
-        if (std::fabs(goal - width) < step)
-            width = goal;
+        if (std::fabs(wanted - width) < step)
+            width = wanted;
         else
-            width += goal > width ? step : -step;
+            width += wanted > width ? step : -step;
         bar->transform.x = barX - (barWidth - width) / 2.0f;
     };
     move(healthBar, MaxHeal > 0 ? static_cast<float>(health) / static_cast<float>(MaxHeal) : 0.0f);

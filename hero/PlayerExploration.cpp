@@ -5,7 +5,6 @@
 #include "app/GameRandom.h"
 #include "app/Log.h"
 #include "forces/Minion.h"
-#include "graphics/Scene.h"
 #include "hero/Fun.h"
 #include "hero/Player.h"
 #include "levels/LevelContext.h"
@@ -13,6 +12,7 @@
 #include "levels/Room.h"
 #include "objects/ObjectManager.h"
 #include "objects/ParticleEmitter.h"
+#include "objects/Scene.h"
 #include "resources/ResourceManager.h"
 
 namespace {
@@ -379,12 +379,12 @@ int32_t Player::PathStep() {
             continue;
         }
         if (top.neighbour == targetRoom) {
-            const auto depth = static_cast<int32_t>(stack.size());
-            if (depth < best) {
-                best = depth;
+            const auto pathLength = static_cast<int32_t>(stack.size());
+            if (pathLength < best) {
+                best = pathLength;
                 ties = 1;
                 result = stack[0].neighbour;
-            } else if (depth == best) {
+            } else if (pathLength == best) {
                 ties += 1;
                 if (GameRandom::Draw() % ties == 0) result = stack[0].neighbour;
             }

@@ -8,8 +8,8 @@
 #include "app/GameRandom.h"
 #include "app/Log.h"
 #include "graphics/Light.h"
-#include "graphics/Scene.h"
 #include "levels/LevelGraph.h"
+#include "objects/Scene.h"
 #include "resources/AssetPaths.h"
 
 namespace LevelLights {

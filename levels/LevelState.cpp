@@ -9,9 +9,6 @@
 #include "forces/Cursor.h"
 #include "forces/ForcesHooks.h"
 #include "forces/Minion.h"
-#include "graphics/GraphicsSystem.h"
-#include "graphics/Mesh.h"
-#include "graphics/Scene.h"
 #include "hero/ArmyBattle.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
@@ -25,11 +22,13 @@
 #include "levels/LevelLights.h"
 #include "levels/LevelTable.h"
 #include "levels/Room.h"
+#include "levels/Tutorials.h"
 #include "menus/Achievements.h"
 #include "menus/SaveSlots.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/ParticleEmitter.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
@@ -47,8 +46,6 @@ std::vector<PauseItem> pauseItems;
 menus::YesNoDialog exitDialog;
 
 namespace {
-
-bool catalogueRegistered = false;
 
 constexpr float kScreenW = 1366.0f;
 constexpr float kScreenH = 768.0f;
@@ -428,18 +425,8 @@ bool PauseMenuOpen() {
     return !pauseItems.empty() && pauseItems.front().slide->forward && CursorDisabled();
 }
 
-void RegisterCatalogueOnce() {
-    if (catalogueRegistered) return;
-    catalogueRegistered = true;
-    AssetCatalogue::RegisterAll();
-}
-
-void EnsureDefaultMesh() {
-    if (!ObjectManager::defaultMesh) ObjectManager::defaultMesh = GraphicsSystem::getQuad();
-}
-
 void Load() {
-    RegisterCatalogueOnce();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {
@@ -456,13 +443,13 @@ void Init() {
     Level::worldScale = info->worldScale;
     Level::unitSize = Vec2{60.0f * info->worldScale, 60.0f * info->worldScale};
     Scene::Init();
-    EnsureDefaultMesh();
     ParticleEmitter::pauseFlag = &Level::paused;
     SetHooks();
     // 4. The rooms come first, so that room numbers and object ids agree.
     LevelGraph::LoadLevel(info->levelFile);
     LevelLights::LoadLights(info->lightsFile);
-    // The tutorial script of states 1 to 5 is set up here, right after the rooms and lights.
+    // The tutorial script of states 1 to 5, right after the rooms and lights.
+    if (info->tutorial > 0) Tutorials::SetUpTutorial(info->tutorial);
 
     // 5. The level's objects.
     fadeOverlay = Plain(OBJ_HUD_SPRITE, {0.0f, 0.0f}, 49, {kScreenW, kScreenH}, "ThePixel");
@@ -508,7 +495,9 @@ void Update() {
         Level::paused = true;
         SetCursorDisabled(true);
     }
-    // (While a tutorial's okay button exists, the darkening copies its visibility.)
+    // While a tutorial's okay button exists, the darkening copies its visibility.
+    if (fadeOverlay && Tutorials::tutorialOkay)
+        fadeOverlay->visible = Tutorials::tutorialOkay->visible;
 
     // 6. The congratulations after the last level wait for M.
     if (hero && hero->congratScreen) {
@@ -574,6 +563,7 @@ void Free() {
     Level::paused = false;
     tears[0] = tears[1] = nullptr;
     fadeOverlay = welcomeMessage = okayButton = nullptr;
+    Tutorials::Clear();
     pauseItems.clear();
     exitDialog.Clear();
     ObjectManager::DestroyAllObjects();

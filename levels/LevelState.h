@@ -25,12 +25,6 @@ void Draw();
 void Free();
 void Unload();
 
-// Registers the whole asset catalogue into the load queues, once per run.
-void RegisterCatalogueOnce();
-// On the first state Init of the run the object manager's default mesh is taken from the
-// graphics system.
-void EnsureDefaultMesh();
-
 // One entry of the pause menu: its object and the slide that brings it in from 1000 units to
 // the left of its place ("ThePixel", the darkening, is only shown or hidden).
 struct PauseItem {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/FrameRateController.h"
-#include "graphics/Camera.h"
 #include "levels/LevelContext.h"
 #include "objects/AnimatedSpriteText.h"
+#include "objects/Camera.h"
 #include "objects/ObjectManager.h"
 #include "objects/ParticleEmitter.h"
 #include "objects/SpriteLayer.h"

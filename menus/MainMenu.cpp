@@ -8,8 +8,6 @@
 #include "app/Input.h"
 #include "app/SaveFolder.h"
 #include "app/Window.h"
-#include "graphics/Scene.h"
-#include "levels/LevelState.h"
 #include "menus/Achievements.h"
 #include "menus/HighScores.h"
 #include "menus/MainMenuScreen.h"
@@ -18,6 +16,7 @@
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/RectangularEmitter.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/ResourceManager.h"
@@ -788,7 +787,6 @@ MainMenuScreen::MainMenuScreen(std::vector<std::string> keys) : achievementKeys(
     if (!menuMusic && SoundSystem::soundEnabled) StartMusic();
 
     Scene::Init();
-    LevelState::EnsureDefaultMesh();
 
     BuildHighScoreRows();
     BuildAchievementPictures();
@@ -992,7 +990,7 @@ MainMenuScreen* Screen() {
 namespace MainMenu {
 
 void Load() {
-    LevelState::Load();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {

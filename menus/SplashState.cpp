@@ -4,15 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
-#include "graphics/Scene.h"
-#include "levels/LevelState.h"
-#include "app/FrameRateController.h"
 #include "menus/StateFade.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "platform/Timer.h"
 #include "resources/AssetCatalogue.h"
@@ -152,12 +151,11 @@ void Load() {
     ResourceManager::LoadAnimation("numbers_white", false);
     ResourceManager::LoadAnimation("letters", false);
     ResourceManager::LoadTexture("Black.png", "black", false);
-    LevelState::RegisterCatalogueOnce();
+    AssetCatalogue::RegisterAll();
 }
 
 void Init() {
     Scene::Init();
-    LevelState::EnsureDefaultMesh();
     fadeFrom = kFadeOutFrom;
     fadeTo = kFadeOutTo;
     splashTime = 0.0f;

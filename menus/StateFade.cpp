@@ -1,8 +1,8 @@
 #include "menus/StateFade.h"
 
-#include "graphics/Scene.h"
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
+#include "objects/Scene.h"
 
 namespace menus {
 

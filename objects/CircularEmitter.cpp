@@ -24,20 +24,25 @@ Particle* CircularEmitter::Spawn() {
     return p;
 }
 
+namespace {
+
+// The ".Circular" format: these lines, then the ".Emitter" ones.
+const EmitterFile::Field<CircularEmitter> kCircularFormat[] = {
+    EmitterFile::Header<CircularEmitter>("CircularEmitterData:"),
+    EmitterFile::Floats("Radius_min_max:", &CircularEmitter::radiusMin,
+                        &CircularEmitter::radiusMax),
+    EmitterFile::Flag("Vel_dir_depend_on_spawn_pos", &CircularEmitter::velDirFromSpawnPos),
+    EmitterFile::Blank<CircularEmitter>(),
+};
+
+} // namespace
+
 void CircularEmitter::Read(std::istream& in) {
-    using namespace EmitterFile;
-    Skip(in); // "CircularEmitterData:"
-    Skip(in);
-    ReadPair(in, radiusMin, radiusMax);
-    Skip(in);
-    velDirFromSpawnPos = ReadFlag(in);
+    EmitterFile::ReadFields(in, *this, kCircularFormat);
     ReadBase(in);
 }
 
 void CircularEmitter::Write(std::ostream& out) const {
-    out << "CircularEmitterData:\n";
-    out << "Radius_min_max: " << radiusMin << ", " << radiusMax << "\n";
-    out << "Vel_dir_depend_on_spawn_pos " << (velDirFromSpawnPos ? 1 : 0) << "\n";
-    out << "\n";
+    EmitterFile::WriteFields(out, *this, kCircularFormat);
     WriteBase(out);
 }

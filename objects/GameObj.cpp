@@ -1,8 +1,8 @@
 #include "objects/GameObj.h"
 
 #include "app/FrameRateController.h"
-#include "graphics/Camera.h"
 #include "graphics/Renderer.h"
+#include "objects/Camera.h"
 #include "objects/ObjectManager.h"
 #include "resources/ResourceManager.h"
 

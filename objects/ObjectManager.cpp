@@ -1,6 +1,6 @@
 #include "objects/ObjectManager.h"
 
-#include "graphics/Scene.h"
+#include "objects/Scene.h"
 #include "objects/SpriteLayer.h"
 
 #include <algorithm>

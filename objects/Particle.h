@@ -32,6 +32,8 @@ class Particle {
     float age = 0.0f;
     bool alive = false;
 
+    virtual ~Particle() = default;
+
     // age 0, alive, colour opaque white.
     virtual void Activate();
     // One step of the frame time. Returns false (and leaves everything else as it was) once

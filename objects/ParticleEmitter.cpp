@@ -2,9 +2,9 @@
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
-#include "graphics/Camera.h"
 #include "graphics/ColourLerp.h"
 #include "graphics/Renderer.h"
+#include "objects/Camera.h"
 #include "objects/EmitterFile.h"
 #include "objects/ObjectManager.h"
 #include "resources/AssetPaths.h"
@@ -16,12 +16,6 @@
 #include <ostream>
 
 namespace {
-
-void ReadColourPair(std::istream& in, uint32_t& a, uint32_t& b) {
-    a = EmitterFile::ReadHex(in);
-    EmitterFile::Skip(in);
-    b = EmitterFile::ReadHex(in);
-}
 
 int EffectDraw() {
     return GameRandom::EffectDraw();
@@ -78,43 +72,48 @@ void ParticleEmitter::Write(std::ostream& out) const {
     WriteBase(out);
 }
 
+namespace {
+
+// The ".Emitter" format, which also closes the ".Circular" and ".Rectangular" ones.
+using EmitterFile::Field;
+const Field<ParticleEmitter> kBaseFormat[] = {
+    EmitterFile::Header<ParticleEmitter>("ParticleEmitterData:"),
+    EmitterFile::Floats("To_emit_min_max:", &ParticleEmitter::toEmitMin,
+                        &ParticleEmitter::toEmitMax),
+    EmitterFile::Count("Emit_rate:", &ParticleEmitter::emitRate),
+    EmitterFile::Floats("Lifetime_min_max:", &ParticleEmitter::lifetimeMin,
+                        &ParticleEmitter::lifetimeMax),
+    EmitterFile::Blank<ParticleEmitter>(),
+    EmitterFile::Floats("Velocity_start_min_max:", &ParticleEmitter::velocityStartMin,
+                        &ParticleEmitter::velocityStartMax),
+    EmitterFile::Floats("Velocity_end_min_max:", &ParticleEmitter::velocityEndMin,
+                        &ParticleEmitter::velocityEndMax),
+    EmitterFile::Blank<ParticleEmitter>(),
+    EmitterFile::Size("Size_start_min:", &ParticleEmitter::sizeStartMin),
+    EmitterFile::Size("Size_start_max:", &ParticleEmitter::sizeStartMax),
+    EmitterFile::Size("Size_end_min:", &ParticleEmitter::sizeEndMin),
+    EmitterFile::Size("Size_end_max:", &ParticleEmitter::sizeEndMax),
+    EmitterFile::Blank<ParticleEmitter>(),
+    EmitterFile::Floats("Rotation_speed_min_max:", &ParticleEmitter::rotationSpeedMin,
+                        &ParticleEmitter::rotationSpeedMax),
+    EmitterFile::Floats("DirectionAngle_min_max:", &ParticleEmitter::directionAngleMin,
+                        &ParticleEmitter::directionAngleMax),
+    EmitterFile::Blank<ParticleEmitter>(),
+    EmitterFile::Colours("Color_start_min_max:", &ParticleEmitter::colorStartMin,
+                         &ParticleEmitter::colorStartMax),
+    EmitterFile::Colours("Color_end_min_max:", &ParticleEmitter::colorEndMin,
+                         &ParticleEmitter::colorEndMax),
+    EmitterFile::Blank<ParticleEmitter>(),
+    EmitterFile::Flag("Persistent:", &ParticleEmitter::persistent),
+    EmitterFile::Flag("Infinite:", &ParticleEmitter::infinite),
+    EmitterFile::Flag("Emit_in_world:", &ParticleEmitter::emitInWorld),
+    EmitterFile::Flag("Use_blend_mode:", &ParticleEmitter::useBlendMode),
+};
+
+} // namespace
+
 void ParticleEmitter::ReadBase(std::istream& in) {
-    using namespace EmitterFile;
-    Skip(in); // "ParticleEmitterData:"
-    Skip(in);
-    ReadPair(in, toEmitMin, toEmitMax);
-    Skip(in);
-    emitRate = ReadUnsigned(in);
-    Skip(in);
-    ReadPair(in, lifetimeMin, lifetimeMax);
-    Skip(in);
-    ReadPair(in, velocityStartMin, velocityStartMax);
-    Skip(in);
-    ReadPair(in, velocityEndMin, velocityEndMax);
-    Skip(in);
-    ReadPair(in, sizeStartMin.x, sizeStartMin.y);
-    Skip(in);
-    ReadPair(in, sizeStartMax.x, sizeStartMax.y);
-    Skip(in);
-    ReadPair(in, sizeEndMin.x, sizeEndMin.y);
-    Skip(in);
-    ReadPair(in, sizeEndMax.x, sizeEndMax.y);
-    Skip(in);
-    ReadPair(in, rotationSpeedMin, rotationSpeedMax);
-    Skip(in);
-    ReadPair(in, directionAngleMin, directionAngleMax);
-    Skip(in);
-    ReadColourPair(in, colorStartMin, colorStartMax);
-    Skip(in);
-    ReadColourPair(in, colorEndMin, colorEndMax);
-    Skip(in);
-    persistent = ReadFlag(in);
-    Skip(in);
-    infinite = ReadFlag(in);
-    Skip(in);
-    emitInWorld = ReadFlag(in);
-    Skip(in);
-    useBlendMode = ReadFlag(in);
+    EmitterFile::ReadFields(in, *this, kBaseFormat);
 
     emitted = 0;
     const float drawn = std::trunc(RandomBetween(toEmitMin, toEmitMax));
@@ -122,37 +121,7 @@ void ParticleEmitter::ReadBase(std::istream& in) {
 }
 
 void ParticleEmitter::WriteBase(std::ostream& out) const {
-    out << "ParticleEmitterData:\n";
-    out << "To_emit_min_max: " << toEmitMin << ", " << toEmitMax << "\n";
-    out << "Emit_rate: " << emitRate << "\n";
-    out << "Lifetime_min_max: " << lifetimeMin << ", " << lifetimeMax << "\n";
-    out << "\n";
-    out << "Velocity_start_min_max: " << velocityStartMin << ", " << velocityStartMax << "\n";
-    out << "Velocity_end_min_max: " << velocityEndMin << ", " << velocityEndMax << "\n";
-    out << "\n";
-    out << "Size_start_min: " << sizeStartMin.x << ", " << sizeStartMin.y << "\n";
-    out << "Size_start_max: " << sizeStartMax.x << ", " << sizeStartMax.y << "\n";
-    out << "Size_end_min: " << sizeEndMin.x << ", " << sizeEndMin.y << "\n";
-    out << "Size_end_max: " << sizeEndMax.x << ", " << sizeEndMax.y << "\n";
-    out << "\n";
-    out << "Rotation_speed_min_max: " << rotationSpeedMin << ", " << rotationSpeedMax << "\n";
-    out << "DirectionAngle_min_max: " << directionAngleMin << ", " << directionAngleMax << "\n";
-    out << "\n";
-    out << "Color_start_min_max: ";
-    EmitterFile::WriteHex(out, colorStartMin);
-    out << ", ";
-    EmitterFile::WriteHex(out, colorStartMax);
-    out << "\n";
-    out << "Color_end_min_max: ";
-    EmitterFile::WriteHex(out, colorEndMin);
-    out << ", ";
-    EmitterFile::WriteHex(out, colorEndMax);
-    out << "\n";
-    out << "\n";
-    out << "Persistent: " << (persistent ? 1 : 0) << "\n";
-    out << "Infinite: " << (infinite ? 1 : 0) << "\n";
-    out << "Emit_in_world: " << (emitInWorld ? 1 : 0) << "\n";
-    out << "Use_blend_mode: " << (useBlendMode ? 1 : 0) << "\n";
+    EmitterFile::WriteFields(out, *this, kBaseFormat);
 }
 
 void ParticleEmitter::GrowPool(size_t n) {
@@ -378,10 +347,10 @@ void ParticleEmitter::Draw(Camera* camera) {
     if (useBlendMode && previousBlend != Renderer::BLEND_ADDITIVE)
         Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
 
-    const ParticleFrame frame(transform, emitInWorld, camera);
+    const ParticleFrame placement(transform, emitInWorld, camera);
     for (const Particle* p : liveParticles) {
         if (p->mesh == nullptr) continue;
-        const Transform l = frame.Place(*p);
+        const Transform l = placement.Place(*p);
         const Mat3 m = l.Matrix();
         Renderer::setObjectMatrix(m.Data());
         Renderer::setTexture1(p->texture);

@@ -51,23 +51,27 @@ Particle* RectangularEmitter::Spawn() {
     return p;
 }
 
+namespace {
+
+// The ".Rectangular" format: these lines, then the ".Emitter" ones.
+const EmitterFile::Field<RectangularEmitter> kRectangularFormat[] = {
+    EmitterFile::Header<RectangularEmitter>("RectangularEmitterData:"),
+    EmitterFile::Floats("Rectangle_min_size:", &RectangularEmitter::rectMinWidth,
+                        &RectangularEmitter::rectMinHeight),
+    EmitterFile::Floats("Rectangle_max_size:", &RectangularEmitter::rectMaxWidth,
+                        &RectangularEmitter::rectMaxHeight),
+    EmitterFile::Flag("Vel_dir_depend_on_spawn_pos:", &RectangularEmitter::velDirFromSpawnPos),
+    EmitterFile::Blank<RectangularEmitter>(),
+};
+
+} // namespace
+
 void RectangularEmitter::Read(std::istream& in) {
-    using namespace EmitterFile;
-    Skip(in); // "RectangularEmitterData:"
-    Skip(in);
-    ReadPair(in, rectMinWidth, rectMinHeight);
-    Skip(in);
-    ReadPair(in, rectMaxWidth, rectMaxHeight);
-    Skip(in);
-    velDirFromSpawnPos = ReadFlag(in);
+    EmitterFile::ReadFields(in, *this, kRectangularFormat);
     ReadBase(in);
 }
 
 void RectangularEmitter::Write(std::ostream& out) const {
-    out << "RectangularEmitterData:\n";
-    out << "Rectangle_min_size: " << rectMinWidth << ", " << rectMinHeight << "\n";
-    out << "Rectangle_max_size: " << rectMaxWidth << ", " << rectMaxHeight << "\n";
-    out << "Vel_dir_depend_on_spawn_pos: " << (velDirFromSpawnPos ? 1 : 0) << "\n";
-    out << "\n";
+    EmitterFile::WriteFields(out, *this, kRectangularFormat);
     WriteBase(out);
 }

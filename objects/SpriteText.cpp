@@ -1,7 +1,7 @@
 #include "objects/SpriteText.h"
 
-#include "graphics/Camera.h"
 #include "graphics/Renderer.h"
+#include "objects/Camera.h"
 #include "objects/IntToString.h"
 #include "resources/ResourceManager.h"
 

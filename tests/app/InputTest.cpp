@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AppTestSupport.h"
+#include "support/AppTestSupport.h"
 #include "app/FrameRateController.h"
 #include "app/Input.h"
 #include "app/Window.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "AppTestSupport.h"
+#include "support/AppTestSupport.h"
 #include "app/Log.h"
 #include "app/SaveFolder.h"
 

@@ -1,10 +1,19 @@
 // The window's sizes and placement, the display switch and closing, on a headless window.
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "support/AppTestSupport.h"
 #include "app/Window.h"
 
 namespace {
+
+std::vector<std::pair<int32_t, int32_t>> resizes;
+void RecordResize(int32_t width, int32_t height) {
+    resizes.emplace_back(width, height);
+}
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -37,6 +46,8 @@ TEST_F(WindowTest, WindowedPositionCentresA1366By768ClientArea) {
 TEST_F(WindowTest, SwitchGivesA1366By768WindowOrTheWholeDesktopAndLogsIt) {
     Window::SetDesktopSizeOverride(3840, 2160);
     ASSERT_TRUE(Window::Create(1920, 1080)); // the start-up size is clamped
+    resizes.clear();
+    Window::SetResizeHandler(RecordResize);
     apptest::LogCapture log;
     Window::SetFullscreen(true); // already full screen: nothing happens
     EXPECT_TRUE(log.Lines().empty());
@@ -51,6 +62,9 @@ TEST_F(WindowTest, SwitchGivesA1366By768WindowOrTheWholeDesktopAndLogsIt) {
     EXPECT_EQ(Window::width, 1366);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Changed to Windowed", "Changed to Fullscreen",
                                                      "Changed to Windowed"}));
+    // Every real switch, and only those, tells the handler the new client size.
+    EXPECT_EQ(resizes,
+              (std::vector<std::pair<int32_t, int32_t>>{{1366, 768}, {3840, 2160}, {1366, 768}}));
 }
 
 TEST_F(WindowTest, ClosingDestroysTheWindowAndPumpingNeverBlocks) {

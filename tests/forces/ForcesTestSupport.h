@@ -8,7 +8,6 @@
 #include "forces/Cursor.h"
 #include "forces/ForcesHooks.h"
 #include "forces/Minion.h"
-#include "graphics/Scene.h"
 #include "graphics/Texture.h"
 #include "hero/TurnClock.h"
 #include "levels/LevelContext.h"
@@ -16,6 +15,7 @@
 #include "levels/Room.h"
 #include "menus/Achievements.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "resources/AssetPaths.h"
 #include "resources/ResourceManager.h"
 

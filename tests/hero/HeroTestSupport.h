@@ -8,7 +8,6 @@
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "forces/Minion.h"
-#include "graphics/Scene.h"
 #include "hero/ArmyBattle.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
@@ -21,6 +20,7 @@
 #include "levels/LevelGraph.h"
 #include "levels/Room.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 
 #include <gtest/gtest.h>
 

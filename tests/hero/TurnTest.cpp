@@ -2,7 +2,7 @@
 // battles, and the level camera.
 #include "HeroTestSupport.h"
 
-#include "graphics/Camera.h"
+#include "objects/Camera.h"
 #include "objects/SpriteText.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // written during a test.
 #include "app/FrameRateController.h"
 #include "app/Log.h"
-#include "graphics/Scene.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelGraph.h"
 #include "menus/Achievements.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "resources/AssetPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Input.h"
-#include "graphics/Scene.h"
 #include "menus/YesNoDialog.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 
 using menus::YesNoDialog;
 

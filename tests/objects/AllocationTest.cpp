@@ -17,15 +17,17 @@ bool counting = false;
 long allocations = 0;
 } // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line: once inlined, the compiler pairs the malloc behind a new with the free
+// behind a delete and warns of a mismatch that is none (both sides are replaced here).
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (counting) ++allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 

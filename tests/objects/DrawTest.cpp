@@ -2,11 +2,11 @@
 // out 0.85 of a glyph apart, and particles added onto the frame with the blend mode restored.
 #include "ObjectsTestSupport.h"
 
-#include "graphics/Camera.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
 #include "graphics/Screenshot.h"
+#include "objects/Camera.h"
 #include "objects/ParticleEmitter.h"
 #include "objects/SpriteText.h"
 #include "support/GLTestContext.h"

@@ -2,7 +2,7 @@
 // shared draw.
 #include "ObjectsTestSupport.h"
 
-#include "graphics/Camera.h"
+#include "objects/Camera.h"
 
 #include <cmath>
 #include <string>

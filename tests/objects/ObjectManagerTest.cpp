@@ -2,7 +2,7 @@
 // objects, and the layers they are drawn through.
 #include "ObjectsTestSupport.h"
 
-#include "graphics/Camera.h"
+#include "objects/Camera.h"
 #include "objects/SpriteLayer.h"
 
 #include <algorithm>

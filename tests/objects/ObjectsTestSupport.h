@@ -2,10 +2,10 @@
 // Shared set-up of the object tests: the four scene layers without a GL context, a fixed frame
 // time, and glyph sheets and animations made of textures that need no GPU.
 #include "app/FrameRateController.h"
-#include "graphics/Scene.h"
 #include "graphics/Texture.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "resources/ResourceManager.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // where particles live and are drawn, and the three file formats.
 #include "ObjectsTestSupport.h"
 
-#include "graphics/Camera.h"
+#include "objects/Camera.h"
 #include "objects/CircularEmitter.h"
 #include "objects/RectangularEmitter.h"
 

@@ -4,6 +4,7 @@
 #include "graphics/GLErrorCheck.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Renderer.h"
+#include "objects/Scene.h"
 #include "platform/PlatformWindow.h"
 
 #include <cstdlib>
@@ -26,6 +27,7 @@ void FailOnGLError(const std::string& message) {
 }
 
 void Shutdown() {
+    Scene::Release();
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     platform::VideoQuit();

@@ -11,7 +11,6 @@
 #include "app/GameRandom.h"
 #include "app/Input.h"
 #include "forces/Army.h"
-#include "graphics/Scene.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
 #include "hero/HeroCombat.h"
@@ -21,6 +20,7 @@
 #include "levels/LevelGraph.h"
 #include "levels/Room.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 
 namespace {
 

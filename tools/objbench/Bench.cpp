@@ -6,9 +6,9 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
-#include "graphics/Scene.h"
 #include "objects/CircularEmitter.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "objects/SpriteText.h"
 #include "resources/ResourceManager.h"
 

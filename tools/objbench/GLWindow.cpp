@@ -5,6 +5,7 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Program.h"
 #include "graphics/Renderer.h"
+#include "objects/Scene.h"
 #include "platform/PlatformWindow.h"
 
 #include <cstdio>
@@ -82,6 +83,7 @@ std::size_t GLErrors(std::string& first) {
 }
 
 void CloseGLWindow() {
+    Scene::Release();
     GraphicsSystem::Release();
     GraphicsSystem::DestroyContext();
     platform::DestroyNativeWindow();

@@ -6,11 +6,11 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
-#include "graphics/Scene.h"
 #include "graphics/Screenshot.h"
 #include "objects/CircularEmitter.h"
 #include "objects/ObjectManager.h"
 #include "objects/RectangularEmitter.h"
+#include "objects/Scene.h"
 #include "platform/ImageFile.h"
 #include "resources/ResourceManager.h"
 

@@ -5,19 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <numeric>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "app/FrameRateController.h"
-#include "game/Game.h"
 #include "app/GameRandom.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
+#include "app/SaveFolder.h"
 #include "app/Window.h"
+#include "game/Game.h"
 #include "graphics/GLErrorCheck.h"
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
@@ -27,9 +30,6 @@ namespace scenario {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// The scripted clock's start, as seconds since the epoch, so the game's random draws that
-// reseed from the clock replay the same way on every run.
-constexpr double kClockEpoch = 1700000000.0;
 // Frames the game gets to shut down after the runner closed its window.
 constexpr long kCloseGrace = 300;
 // With the scripted clock, the loading screen's time budget runs on a clock that moves on by
@@ -53,6 +53,19 @@ class ScriptClock : public FrameRateController::Clock {
     long long ticks_ = 0;
     double extra_ = 0.0;
 };
+
+// A script's file path: absolute as written, otherwise inside the game's save folder.
+std::filesystem::path SaveFolderPath(const std::string& written) {
+    const std::filesystem::path path(written);
+    return path.is_absolute() ? path : std::filesystem::path(SaveFolder()) / path;
+}
+
+bool FileHolds(const std::filesystem::path& path, const std::string& needle) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str().find(needle) != std::string::npos;
+}
 
 struct PendingRelease {
     long frame;
@@ -179,6 +192,25 @@ bool Run::Check(const Command& cmd) {
         if (!LogHas(cmd.text, false)) return true;
         Fail(&cmd, "a log line contains \"" + cmd.text + "\"");
         return false;
+    case Op::ExpectFile:
+    case Op::ExpectNoFile:
+    case Op::ExpectFileContains: {
+        const std::filesystem::path path = SaveFolderPath(cmd.text);
+        std::error_code error;
+        const bool exists = std::filesystem::is_regular_file(path, error);
+        if (cmd.op == Op::ExpectNoFile) {
+            if (!exists) return true;
+            Fail(&cmd, "the file " + path.string() + " exists");
+            return false;
+        }
+        if (!exists) {
+            Fail(&cmd, "no file " + path.string());
+            return false;
+        }
+        if (cmd.op == Op::ExpectFile || FileHolds(path, cmd.needle)) return true;
+        Fail(&cmd, "the file " + path.string() + " does not contain \"" + cmd.needle + "\"");
+        return false;
+    }
     case Op::ExpectFrameTime:
         if (std::fabs(FrameRateController::frameTime - cmd.x) <= cmd.y) return true;
         Fail(&cmd, "expected frame time " + std::to_string(cmd.x) + ", found " +
@@ -467,6 +499,9 @@ void Run::AfterGame(int exitCode) {
         case Op::ExpectLog:
         case Op::ExpectLogContains:
         case Op::ExpectNoLog:
+        case Op::ExpectFile:
+        case Op::ExpectNoFile:
+        case Op::ExpectFileContains:
         case Op::ExpectFrameTime:
         case Op::Echo:
             Do(cmd);
@@ -572,7 +607,12 @@ int Run::Execute() {
     options.onFrameBegin = [this] { FrameBegin(); };
     options.onFrameDrawn = [this] { FrameDrawn(); };
     options.onFrameEnd = [this] { FrameEnd(); };
-    if (!realClock_) GameRandom::SetClock([this] { return kClockEpoch + scriptClock_.Now(); });
+    // The scripted clock starts at a fixed second, so the game's random draws that reseed from
+    // the clock replay the same way on every run of the same start.
+    const double clockStart =
+        settings_.clockStart >= 0.0 ? settings_.clockStart : script_.options.clockStart;
+    if (!realClock_)
+        GameRandom::SetClock([this, clockStart] { return clockStart + scriptClock_.Now(); });
 
     // A save folder of the run's own: a temporary Documents folder, removed afterwards.
     std::filesystem::path documents;

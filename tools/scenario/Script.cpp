@@ -285,6 +285,19 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.text = w[2];
             return true;
         }
+        if (what == "file" || what == "nofile") {
+            cmd.op = what == "file" ? Op::ExpectFile : Op::ExpectNoFile;
+            if (n != 3) return error = "expect " + what + " PATH", false;
+            cmd.text = w[2];
+            return true;
+        }
+        if (what == "filecontains") {
+            cmd.op = Op::ExpectFileContains;
+            if (n != 4) return error = "expect filecontains PATH \"TEXT\"", false;
+            cmd.text = w[2];
+            cmd.needle = w[3];
+            return true;
+        }
         if (what == "frametime") {
             cmd.op = Op::ExpectFrameTime;
             cmd.y = 1e-6;
@@ -386,6 +399,14 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         const std::string kind = w.size() == 2 ? Lower(w[1]) : "";
         if (kind != "script" && kind != "real") return error = "clock script|real", false;
         options.realClock = kind == "real";
+        return true;
+    }
+    if (verb == "clockstart") {
+        char* end = nullptr;
+        const double start = w.size() == 2 ? std::strtod(w[1].c_str(), &end) : -1.0;
+        if (w.size() != 2 || !end || *end != '\0' || !(start >= 0.0))
+            return error = "clockstart SECONDS", false;
+        options.clockStart = start;
         return true;
     }
     if (verb == "savefolder") {

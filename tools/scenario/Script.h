@@ -8,43 +8,46 @@
 namespace scenario {
 
 enum class Op {
-    Wait,              // a = frames
-    WaitForState,      // a = state id, b = max frames
-    WaitForLog,        // text, b = max frames
-    WaitForExit,       // b = max frames
-    KeyDown,           // a = virtual key
-    KeyUp,             // a = virtual key
-    KeyPress,          // a = virtual key: down now, up a frame later
-    KeyTap,            // a = virtual key: down and up before the same frame's update
-    Move,              // x, y in virtual-screen units
-    ButtonDown,        // a = 0 left, 1 right
-    ButtonUp,          // a = 0 left, 1 right
-    Click,             // a = button; with hasPoint, moves there first
-    Tap,               // a click whose press and release arrive before the same update
-    Wheel,             // a = +1 away from the user, -1 towards
-    Close,             // the user closes the window
-    Focus,             // a = 1 gained, 0 lost
-    Stall,             // x = extra seconds this frame lasts
-    Goto,              // a = next state id (a shortcut, not player input)
-    Screenshot,        // text = file name
-    ExpectState,       // a = state id
-    ExpectPrevious,    // a = state id
-    ExpectMode,        // a = 1 full screen, 0 windowed
-    ExpectSize,        // a, b = client width and height in pixels
-    ExpectLog,         // text: a line equal to it was written
-    ExpectLogContains, // text: a line containing it was written
-    ExpectNoLog,       // text: no line contains it
-    ExpectFrameTime,   // x = seconds, y = tolerance
-    ExpectPixel,       // x, y virtual-screen point; r, g, b; tolerance
-    ExpectPointer,     // x, y virtual units; tolerance 0.5
-    ExpectFocus,       // a = 1 focused, 0 not
-    ExpectKey,         // a = virtual key, b = state 0, 1 or 2
-    ExpectButton,      // a = button, b = state 0, 1 or 2
-    ExpectWheel,       // a = sign of the wheel value: 1, -1 or 0
-    ExpectExit,        // a = exit code, checked when the game has ended
-    StatsStart,        // frame-time statistics count from this frame on
-    StatsStop,         // ...up to the frame before this one
-    Echo,              // text printed to the runner's output
+    Wait,               // a = frames
+    WaitForState,       // a = state id, b = max frames
+    WaitForLog,         // text, b = max frames
+    WaitForExit,        // b = max frames
+    KeyDown,            // a = virtual key
+    KeyUp,              // a = virtual key
+    KeyPress,           // a = virtual key: down now, up a frame later
+    KeyTap,             // a = virtual key: down and up before the same frame's update
+    Move,               // x, y in virtual-screen units
+    ButtonDown,         // a = 0 left, 1 right
+    ButtonUp,           // a = 0 left, 1 right
+    Click,              // a = button; with hasPoint, moves there first
+    Tap,                // a click whose press and release arrive before the same update
+    Wheel,              // a = +1 away from the user, -1 towards
+    Close,              // the user closes the window
+    Focus,              // a = 1 gained, 0 lost
+    Stall,              // x = extra seconds this frame lasts
+    Goto,               // a = next state id (a shortcut, not player input)
+    Screenshot,         // text = file name
+    ExpectState,        // a = state id
+    ExpectPrevious,     // a = state id
+    ExpectMode,         // a = 1 full screen, 0 windowed
+    ExpectSize,         // a, b = client width and height in pixels
+    ExpectLog,          // text: a line equal to it was written
+    ExpectLogContains,  // text: a line containing it was written
+    ExpectNoLog,        // text: no line contains it
+    ExpectFile,         // text = path: the file exists
+    ExpectNoFile,       // text = path: no such file
+    ExpectFileContains, // text = path, needle: the file exists and holds the needle
+    ExpectFrameTime,    // x = seconds, y = tolerance
+    ExpectPixel,        // x, y virtual-screen point; r, g, b; tolerance
+    ExpectPointer,      // x, y virtual units; tolerance 0.5
+    ExpectFocus,        // a = 1 focused, 0 not
+    ExpectKey,          // a = virtual key, b = state 0, 1 or 2
+    ExpectButton,       // a = button, b = state 0, 1 or 2
+    ExpectWheel,        // a = sign of the wheel value: 1, -1 or 0
+    ExpectExit,         // a = exit code, checked when the game has ended
+    StatsStart,         // frame-time statistics count from this frame on
+    StatsStop,          // ...up to the frame before this one
+    Echo,               // text printed to the runner's output
 };
 
 struct Command {
@@ -58,6 +61,7 @@ struct Command {
     int rgb[3] = {0, 0, 0};
     int tolerance = 0;
     std::string text;
+    std::string needle;
 };
 
 struct Options {
@@ -68,6 +72,9 @@ struct Options {
     long maxFrames = 36000;
     bool realClock = false;
     bool freshSaveFolder = false; // the run gets an empty save folder of its own
+    // Seconds since the epoch the scripted clock starts at: the seed of the game's random
+    // draws, which reseed from the clock.
+    double clockStart = 1700000000.0;
 };
 
 struct Script {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AppTestSupport.h"
+#include "support/AppTestSupport.h"
 #include "game/Game.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"

@@ -1,17 +1,18 @@
 // Frame cost of a full scene: 400 blended sprites, 24 lights of every shape and a fade, at
 // 1366 x 768. A measurement, not a check: disabled by default, run with
-//   test_graphics --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'
-#include "graphics/Camera.h"
+//   test_objects_drawn --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'
+// or PENNYWICK_BENCHMARK=1 ctest -L benchmark -V.
 #include "graphics/GLFunctions.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
-#include "graphics/Scene.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Texture.h"
+#include "objects/Camera.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
+#include "objects/Scene.h"
 #include "platform/ImageFile.h"
 #include "support/GLTestContext.h"
 

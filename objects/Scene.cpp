@@ -1,8 +1,7 @@
-#include "graphics/Scene.h"
+#include "objects/Scene.h"
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
-#include "graphics/Camera.h"
 #include "graphics/ColourLerp.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
@@ -10,6 +9,7 @@
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
 #include "graphics/Texture.h"
+#include "objects/Camera.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteLayer.h"
