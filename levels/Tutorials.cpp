@@ -8,6 +8,7 @@
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "forces/Minion.h"
@@ -56,6 +57,7 @@ float Dt() {
 
 void Advance(GameObj* page) {
     ++page->states.nextState;
+    Log::Line("Tutorial step: ", page->states.nextState);
 }
 
 bool Guarded() {
