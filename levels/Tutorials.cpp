@@ -712,6 +712,11 @@ void SetUpTutorial(int32_t n) {
         ObjectManager::CreateObject(new GameObj(), OBJ_TUTORIAL_SCRIPT, Vec2{kHomeX, kHomeY}, 50,
                                     Vec2{kPageWidth, kPageHeight});
     page->SetAnimation("tutorial_" + std::to_string(n), false, false);
+    // The corner spot is where the page's top-left corner rests. Centred on it, the page would
+    // hang half off the screen until its first hovering step pulls it in, and a lesson that
+    // starts paused (the window without focus) would show it clipped for as long as it lasts.
+    page->transform.x = kHomeX + kPageWidth / 2.0f;
+    page->transform.y = kHomeY - kPageHeight / 2.0f;
     for (const Step& step : ScriptOf(n))
         page->states.AddState(step.enter, step.update, step.exit);
     page->states.owner = page;
