@@ -260,6 +260,7 @@ void Free() {
 
 void Unload() {
     ObjectManager::DestroyAllObjects();
+    loader = QueueLoader(); // an animation left half loaded goes while GL is still there
 }
 
 } // namespace SplashState

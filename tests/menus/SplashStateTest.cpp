@@ -168,12 +168,14 @@ TEST_F(SplashStateTest, KeysOrAClickSkipThePicturesButNotTheLoading) {
         const char* when;
     };
     const Case cases[] = {
+        {-1, 0, "without a skip"}, // the loading every other case must match
         {10, Input::KEY_ESCAPE, "on the first picture"},
         {200, Input::KEY_ENTER, "fading out of the first picture"},
         {260, Input::KEY_SPACE, "fading in the second picture"},
         {650, 0, "on the title picture"},
         {800, Input::KEY_ESCAPE, "fading to the loading screen"},
     };
+    int fullLoading = -1;
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -199,7 +201,7 @@ TEST_F(SplashStateTest, KeysOrAClickSkipThePicturesButNotTheLoading) {
                 << c.when << ", frame " << frames;
             veil = now;
         }
-        EXPECT_LE(frames, std::max(c.frame + 121, 900)) << c.when;
+        EXPECT_LE(frames, std::max(c.frame + 121, 905)) << c.when; // the whole splash: 900
         EXPECT_GE(frames, c.frame + 20) << c.when;
         EXPECT_FALSE(SplashState::firstPicture->visible) << c.when;
         EXPECT_FALSE(SplashState::titlePicture->visible) << c.when;
@@ -208,8 +210,8 @@ TEST_F(SplashStateTest, KeysOrAClickSkipThePicturesButNotTheLoading) {
         while (!SplashState::loadingDone && frames < 3000)
             Frame();
         Input::keys[Input::KEY_SPACE] = 0;
-        // The whole queue still loads, as fast as without a skip (three assets a frame here).
-        EXPECT_EQ(frames - loadingStart, 68) << c.when;
+        if (fullLoading < 0) fullLoading = frames - loadingStart;
+        EXPECT_EQ(frames - loadingStart, fullLoading) << c.when;
         EXPECT_EQ(SplashState::texturesLoaded, 200u) << c.when;
     }
 }

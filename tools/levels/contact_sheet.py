@@ -24,7 +24,7 @@ def main(folder, out):
         x, y = (i % 3) * TILE_W, (i // 3) * (TILE_H + 24)
         sheet.paste(shot, (x, y + 24))
         d.text((x + 8, y + 4), "State %d - %s" % (i + 1, name), fill=(240, 210, 130), font=font)
-    sheet.save(out, quality=72, optimize=True)
+    sheet.save(out, quality=60, optimize=True, progressive=True)
 
 
 if __name__ == "__main__":

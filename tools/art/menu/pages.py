@@ -89,10 +89,10 @@ HOW_TO_PLAY = [
      "Click it, then right-click a room or a blocked way. If the hero "
      "reaches it, the game is over."),
     ("Fun",
-     "New rooms, keys and good fights cheer him; boredom and deaths annoy "
-     "him. Happy, he pays on."),
+     "New rooms, keys and fights cheer him; boredom and deaths annoy him. "
+     "Happy, he pays on."),
     ("Keys",
-     "W A S D: scroll. Wheel: zoom. Esc: pause. F: full screen."),
+     "WASD: scroll. Wheel: zoom. Esc: pause. F: full screen."),
 ]
 
 # Body text is at least this tall (font size, in screen units of the 1366 x
@@ -320,7 +320,7 @@ def make_highscore_chart():
     lay = Layout((-390, -68), (300, 300), 2.0)
     img = c.new_image(lay.W, lay.H)
     d = ImageDraw.Draw(img)
-    rank_f = c.font(21, "sans-cond-bold")
+    rank_f = c.font(26, "sans-cond-bold")
     for i in range(10):
         y = 50 - 28 * i
         x0, y0 = lay.pt(-540 + 7, y + 14)
@@ -328,7 +328,7 @@ def make_highscore_chart():
         a = 70 if i % 2 == 0 else 38
         colour = c.GOLD if i < 3 else c.PARCHMENT
         d.rounded_rectangle([x0, y0 + 1, x1, y1 - 1], radius=6, fill=c.rgba(colour, a))
-        rx, ry = lay.pt(-523, y)
+        rx, ry = lay.pt(-521, y)
         c.draw_text(img, (rx, ry), str(i + 1), rank_f,
                     fill=(c.GOLD_LIGHT if i < 3 else c.PARCHMENT), outline=c.INK,
                     outline_width=2)
@@ -337,20 +337,18 @@ def make_highscore_chart():
                         outline=c.rgba(c.GOLD_DARK), width=8)
     d.rounded_rectangle([6, 6, lay.W - 7, lay.H - 7], radius=15,
                         outline=c.rgba(c.GOLD), width=3)
-    # header bar above the first row: the column names, as large as the
-    # rows' letters, with the title between them
+    # header bar above the first row: the column names, nearly as large as
+    # the rows' letters
     bx0, by0 = lay.pt(-540, 82)
     bx1, by1 = lay.pt(-240, 65)
     d.rounded_rectangle([bx0, by0, bx1, by1 + 4], radius=14, fill=c.rgba(c.STONE_DARK, 255))
     d.rounded_rectangle([bx0 + 2, by0 + 2, bx1 - 2, by1 + 2], radius=12,
                         outline=c.rgba(c.GOLD), width=3)
     cy = (by0 + by1) / 2 + 2
-    head = c.font(25, "serif-bold")
-    c.draw_text(img, (lay.pt(-478, 0)[0], cy), "Name", head, fill=c.PARCHMENT,
+    head = c.font(31, "serif-bold")
+    c.draw_text(img, (lay.pt(-472, 0)[0], cy), "Name", head, fill=c.GOLD_LIGHT,
                 outline=c.INK, outline_width=2)
-    c.draw_text(img, (lay.pt(-395, 0)[0], cy), "TOP TEN", c.font(20, "serif-bold"),
-                fill=c.GOLD_LIGHT, outline=c.INK, outline_width=2)
-    c.draw_text(img, (lay.pt(-300, 0)[0], cy), "Coins", head, fill=c.PARCHMENT,
+    c.draw_text(img, (lay.pt(-312, 0)[0], cy), "Coins", head, fill=c.GOLD_LIGHT,
                 outline=c.INK, outline_width=2)
     c.save_png(img, c.texture_path("Highscores_chart.png"))
 
