@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GameRandom.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "forces/ForcesCommon.h"
@@ -200,6 +201,7 @@ int32_t Minion::ClearObstacle(const Obstacle& record) {
     LevelGraph::SetLinkKind(o.clearedKind, o.roomB, o.roomA);
     if (Level::cursor) Level::cursor->RefreshMinionHighlights();
     o.currentKind = o.clearedKind;
+    Log::Line("Obstacle cleared between rooms: ", o.roomA, " ", o.roomB);
     return o.clearedKind;
 }
 

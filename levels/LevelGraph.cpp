@@ -98,6 +98,10 @@ int32_t LoadLevel(const char* fileName) {
     FreeLevel();
     rooms.assign(static_cast<size_t>(lastRoom + 1), RoomNode{});
     roomCount = lastRoom + 1;
+    // The rooms can have at most kMaxLinks door points each: a header counting more (a damaged
+    // file can claim two thousand million) is held to that.
+    const int32_t mostDoors = roomCount * kMaxLinks;
+    if (headerDoors > mostDoors) headerDoors = mostDoors;
     if (headerDoors > 0) doors.assign(static_cast<size_t>(headerDoors), DoorPoint{});
     doorCount = static_cast<int32_t>(doors.size());
     bool warnedDoors = false;

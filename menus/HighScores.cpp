@@ -67,7 +67,7 @@ bool InsertHighScore(const std::string& name, int32_t score) {
 
 } // namespace HighScores
 
-void SplitAverage(uint32_t total, uint32_t games, int32_t& whole, int32_t& thousandths) {
+void SplitAverage(uint32_t total, uint32_t games, uint32_t& whole, int32_t& thousandths) {
     if (games == 0) {
         whole = 0;
         thousandths = 0;
@@ -75,7 +75,8 @@ void SplitAverage(uint32_t total, uint32_t games, int32_t& whole, int32_t& thous
     }
     // Whole numbers throughout, so that 7 / 2 gives exactly 3 and 500 and 41 / 20 gives 2 and 50
     // (the same division in floats loses the last thousandth now and then).
-    whole = static_cast<int32_t>(total / games);
+    // The total is unsigned and so is its average: above 2^31 a signed one would turn negative.
+    whole = total / games;
     thousandths = static_cast<int32_t>(static_cast<uint64_t>(total % games) * 1000u / games);
 }
 

@@ -36,10 +36,10 @@ struct SlotStatistics {
     uint32_t total = 0; // coins over all finished games
     uint32_t games = 0;
     int32_t best = 0;
-    int32_t averageWhole = 0;       // total / games, truncated (0 when no game)
+    uint32_t averageWhole = 0;      // total / games, truncated (0 when no game)
     int32_t averageThousandths = 0; // fractional part x 1000, truncated
 };
 bool ReadSlotStatistics(const std::string& fileName, SlotStatistics& out);
-void SplitAverage(uint32_t total, uint32_t games, int32_t& whole, int32_t& thousandths);
+void SplitAverage(uint32_t total, uint32_t games, uint32_t& whole, int32_t& thousandths);
 
 } // namespace menus

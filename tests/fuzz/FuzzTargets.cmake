@@ -40,3 +40,5 @@ pennywick_fuzz_target(fuzz_high_scores_file)
 pennywick_fuzz_target(fuzz_user_dirs_file)
 pennywick_fuzz_target(fuzz_image_file tests/fixtures/graphics/* assets/textures/plus.png
                       assets/textures/ThePixel.png assets/animations/letters/letters_7.png)
+pennywick_fuzz_target(fuzz_level_file level_data/*.data)
+pennywick_fuzz_target(fuzz_lights_file level_data/*.lights)

@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace menus::Achievements;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<FileRecord> records = Parse(text);
-    // Every record takes at least a key and three numbers.
-    FUZZ_CHECK(records.size() <= size / 8 + 1);
+    // Every record takes a key, a blank and three numbers: five bytes at least.
+    FUZZ_CHECK(records.size() <= size / 5 + 1);
     for (const FileRecord& f : records) {
         FUZZ_CHECK(!f.key.empty());
         FUZZ_CHECK(f.key.find_first_of(" \t\r\n\v\f") == std::string::npos);

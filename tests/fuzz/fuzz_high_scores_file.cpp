@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace menus;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<HighScoreEntry> entries = HighScores::Parse(text);
-    FUZZ_CHECK(entries.size() <= size / 4 + 1);
+    // A name and a score take two bytes at least ("A7B8" holds two entries).
+    FUZZ_CHECK(entries.size() <= size / 2 + 1);
     for (const HighScoreEntry& e : entries)
         FUZZ_CHECK(!e.name.empty() && e.name.find_first_of(" \t\r\n\v\f") == std::string::npos);
     const std::vector<HighScoreEntry> again = HighScores::Parse(HighScores::Format(entries));

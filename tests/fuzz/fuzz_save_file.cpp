@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SlotStatistics stats;
     if (ReadSlotStatistics("Save1", stats)) {
         FUZZ_CHECK(stats.averageThousandths >= 0 && stats.averageThousandths <= 999);
-        FUZZ_CHECK(stats.games == 0 || stats.averageWhole >= 0);
+        FUZZ_CHECK(stats.averageWhole <= stats.total);
     }
     return 0;
 }

@@ -27,15 +27,8 @@ void Collect(const std::string& line) {
     g_lines.push_back(line);
 }
 
-struct Pixel {
-    int r, g, b, a;
-};
-
-Pixel At(int x, int y) {
-    uint8_t p[4] = {};
-    EXPECT_TRUE(Screenshot::ReadPixel(x, y, p));
-    return Pixel{p[0], p[1], p[2], p[3]};
-}
+using GLTestContext::Pixel;
+Pixel (*const At)(int, int) = GLTestContext::PixelAt;
 
 // Screenshots of the drawn tests go to the build folder for a look.
 std::string ShotPath(const std::string& name) {

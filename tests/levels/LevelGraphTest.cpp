@@ -193,6 +193,12 @@ TEST_F(LevelGraphTest, FilesBeyondTheFormatsLimitsLoadSafely) {
     EXPECT_EQ(LevelGraph::LoadLevel("huge.data"), -1);
     EXPECT_EQ(LevelGraph::roomCount, 2);
 
+    // A header counting two thousand million doors gets no more than its rooms can have.
+    WriteLevelFile("doors.data", "0 99999999999 \n0 0 0 10 10 1 0 \n1 \n3 4 \n\n");
+    ASSERT_EQ(LevelGraph::LoadLevel("doors.data"), 0);
+    EXPECT_EQ(LevelGraph::doorCount, kMaxLinks);
+    EXPECT_EQ(LevelGraph::FindDoor(0, 0)->x, 3.0f);
+
     // An empty file has no rooms.
     WriteLevelFile("empty.data", "");
     EXPECT_EQ(LevelGraph::LoadLevel("empty.data"), 0);

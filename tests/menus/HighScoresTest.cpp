@@ -80,10 +80,13 @@ TEST_F(HighScoresTest, BrokenFilesGiveWhatReadsCleanly) {
 TEST_F(HighScoresTest, AverageIsSplitIntoWholeAndThousandths) {
     struct Case {
         uint32_t total, games;
-        int32_t whole, thousandths;
-    } cases[] = {{7, 2, 3, 500}, {41, 20, 2, 50}, {0, 0, 0, 0}, {10, 3, 3, 333}, {5, 5, 1, 0}};
+        uint32_t whole;
+        int32_t thousandths;
+    } cases[] = {{7, 2, 3, 500},  {41, 20, 2, 50}, {0, 0, 0, 0},
+                 {10, 3, 3, 333}, {5, 5, 1, 0},    {3333333333u, 1, 3333333333u, 0}};
     for (const Case& c : cases) {
-        int32_t whole = -1, thousandths = -1;
+        uint32_t whole = 12345;
+        int32_t thousandths = -1;
         SplitAverage(c.total, c.games, whole, thousandths);
         EXPECT_EQ(whole, c.whole) << c.total << "/" << c.games;
         EXPECT_EQ(thousandths, c.thousandths) << c.total << "/" << c.games;

@@ -22,16 +22,8 @@
 
 namespace {
 
-struct Pixel {
-    int r, g, b, a;
-};
-
-// The window pixel at (x, y), counted from the top-left.
-Pixel At(int x, int y) {
-    uint8_t p[4] = {};
-    EXPECT_TRUE(Screenshot::ReadPixel(x, y, p));
-    return Pixel{p[0], p[1], p[2], p[3]};
-}
+using GLTestContext::Pixel;
+Pixel (*const At)(int, int) = GLTestContext::PixelAt;
 
 // Screenshots of the drawn tests go to the build folder for a look.
 std::string ShotPath(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "graphics/GLErrorCheck.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Renderer.h"
+#include "graphics/Screenshot.h"
 #include "objects/Scene.h"
 #include "platform/PlatformWindow.h"
 
@@ -88,6 +89,12 @@ void BeginFrame() {
     Renderer::clearColour = 0xFF000000;
     Renderer::Clear();
     Renderer::clearColour = saved;
+}
+
+Pixel PixelAt(int x, int y) {
+    uint8_t p[4] = {};
+    EXPECT_TRUE(Screenshot::ReadPixel(x, y, p));
+    return Pixel{p[0], p[1], p[2], p[3]};
 }
 
 } // namespace GLTestContext

@@ -30,6 +30,12 @@ void FailTestsOnGLErrors();
 // Puts the renderer into its start-of-frame state and clears the window to opaque black.
 void BeginFrame();
 
+struct Pixel {
+    int r, g, b, a;
+};
+// The window pixel at (x, y), counted from the top-left; a failed read fails the test.
+Pixel PixelAt(int x, int y);
+
 } // namespace GLTestContext
 
 #define PENNYWICK_REQUIRE_GL()                                                                     \

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 #include <unistd.h>
 
@@ -22,6 +23,9 @@
 #include "app/Window.h"
 #include "game/Game.h"
 #include "graphics/GLErrorCheck.h"
+#include "objects/ObjectManager.h"
+#include "objects/ParticleEmitter.h"
+#include "resources/SoundSystem.h"
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
@@ -73,6 +77,19 @@ struct PendingRelease {
     uint32_t wParam;
 };
 
+// What a long session must give back after each round: the objects, the particles and their
+// pools, the sound slots in use, and (within a margin) the resident memory.
+struct Steady {
+    size_t objects = 0;
+    size_t particles = 0;
+    size_t poolSlots = 0;
+    size_t soundSlots = 0;
+    double residentMB = 0.0;
+
+    static Steady Now();
+    std::string Text() const;
+};
+
 class Run {
   public:
     Run(const Script& script, const RunSettings& settings) : script_(script), settings_(settings) {}
@@ -118,6 +135,8 @@ class Run {
     bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
     size_t glErrorsSeen_ = 0;
+    Steady steadyMark_;
+    bool hasSteadyMark_ = false;
 };
 
 std::vector<std::string> logLines;
@@ -157,9 +176,53 @@ bool Run::LogHas(const std::string& text, bool exact) const {
     return false;
 }
 
+Steady Steady::Now() {
+    Steady s;
+    s.objects = ObjectManager::objects.size();
+    for (const GameObj* obj : ObjectManager::objects)
+        if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(obj)) {
+            s.particles += emitter->liveParticles.size();
+            s.poolSlots += emitter->pool.size();
+        }
+    s.soundSlots = SoundSystem::activeSlots.size() + SoundSystem::startingSlots.size();
+    // Resident pages, the second number of statm.
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    s.residentMB = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+                   (1024.0 * 1024.0);
+    return s;
+}
+
+std::string Steady::Text() const {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%zu objects, %zu live particles in %zu pool slots, %zu sound slots, %.1f MB "
+                  "resident",
+                  objects, particles, poolSlots, soundSlots, residentMB);
+    return text;
+}
+
 bool Run::Check(const Command& cmd) {
     using namespace GameStateManager;
     switch (cmd.op) {
+    case Op::ExpectSteady: {
+        if (!hasSteadyMark_) {
+            Fail(&cmd, "no steady mark before this check");
+            return false;
+        }
+        const Steady now = Steady::Now();
+        std::cout << script_.name << ": steady " << now.Text() << " (frame " << frame_ << ")\n";
+        const Steady& m = steadyMark_;
+        if (now.objects == m.objects && now.particles == m.particles &&
+            now.poolSlots == m.poolSlots && now.soundSlots == m.soundSlots &&
+            now.residentMB - m.residentMB <= cmd.x)
+            return true;
+        Fail(&cmd, "not back where the mark was: " + now.Text() + " against " + m.Text());
+        return false;
+    }
     case Op::ExpectState:
         if (current == cmd.a) return true;
         Fail(&cmd,
@@ -332,6 +395,12 @@ bool Run::Do(const Command& cmd) {
         return true;
     case Op::Echo:
         std::cout << script_.name << ": " << cmd.text << " (frame " << frame_ << ")\n";
+        return true;
+    case Op::SteadyMark:
+        steadyMark_ = Steady::Now();
+        hasSteadyMark_ = true;
+        std::cout << script_.name << ": mark " << steadyMark_.Text() << " (frame " << frame_
+                  << ")\n";
         return true;
     default:
         return Check(cmd);

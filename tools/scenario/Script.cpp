@@ -246,6 +246,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             return error = "stats start|stop", false;
         return true;
     }
+    if (verb == "steady") {
+        cmd.op = Op::SteadyMark;
+        if (n != 2 || Lower(w[1]) != "mark") return error = "steady mark", false;
+        return true;
+    }
     if (verb == "echo") {
         cmd.op = Op::Echo;
         for (size_t i = 1; i < n; ++i)
@@ -304,6 +309,13 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             if ((n != 3 && n != 5) || !ToDouble(w[2], cmd.x) ||
                 (n == 5 && (Lower(w[3]) != "tol" || !ToDouble(w[4], cmd.y))))
                 return error = "expect frametime SECONDS [tol T]", false;
+            return true;
+        }
+        if (what == "steady") {
+            cmd.op = Op::ExpectSteady;
+            cmd.x = 10.0;
+            if ((n != 2 && n != 4) || (n == 4 && (Lower(w[2]) != "mb" || !ToDouble(w[3], cmd.x))))
+                return error = "expect steady [mb M]", false;
             return true;
         }
         if (what == "pointer") {
@@ -456,6 +468,12 @@ int KeyFromName(const std::string& name) {
 }
 
 bool ParseScript(const std::string& text, Script& script, std::string& error) {
+    struct Block {
+        size_t start; // first command of the block
+        int count;
+    };
+    constexpr size_t kMaxCommands = 5000000;
+    std::vector<Block> blocks;
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -480,6 +498,40 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             }
             continue;
         }
+        // repeat N [env NAME] ... end: the block runs N times (NAME's value when it is set).
+        if (Lower(words[0]) == "repeat") {
+            int count = 0;
+            const bool fromEnv = words.size() == 4 && Lower(words[2]) == "env";
+            if ((words.size() != 2 && !fromEnv) || !ToInt(words[1], count) || count < 0) {
+                error = "line " + std::to_string(lineNo) + ": repeat N [env NAME]";
+                return false;
+            }
+            const char* value = fromEnv ? std::getenv(words[3].c_str()) : nullptr;
+            if (value && *value && (!ToInt(value, count) || count < 0)) {
+                error = "line " + std::to_string(lineNo) + ": " + words[3] + " is no count";
+                return false;
+            }
+            blocks.push_back({script.commands.size(), count});
+            continue;
+        }
+        if (Lower(words[0]) == "end" && words.size() == 1) {
+            if (blocks.empty()) {
+                error = "line " + std::to_string(lineNo) + ": end without repeat";
+                return false;
+            }
+            const Block block = blocks.back();
+            blocks.pop_back();
+            const std::vector<Command> body(script.commands.begin() + long(block.start),
+                                            script.commands.end());
+            script.commands.resize(block.start);
+            if (body.size() * size_t(block.count) > kMaxCommands) {
+                error = "line " + std::to_string(lineNo) + ": the repeated block is too long";
+                return false;
+            }
+            for (int i = 0; i < block.count; ++i)
+                script.commands.insert(script.commands.end(), body.begin(), body.end());
+            continue;
+        }
         Command cmd;
         cmd.line = lineNo;
         if (!ParseCommand(words, cmd, why)) {
@@ -487,6 +539,10 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             return false;
         }
         script.commands.push_back(cmd);
+    }
+    if (!blocks.empty()) {
+        error = "repeat without end";
+        return false;
     }
     return true;
 }

@@ -48,6 +48,8 @@ enum class Op {
     StatsStart,         // frame-time statistics count from this frame on
     StatsStop,          // ...up to the frame before this one
     Echo,               // text printed to the runner's output
+    SteadyMark,         // remembers the object, particle and sound-slot counts and memory
+    ExpectSteady,       // the counts equal the mark's; memory grew by at most x MB
 };
 
 struct Command {
