@@ -22,6 +22,7 @@
 #include "levels/LevelLights.h"
 #include "levels/LevelTable.h"
 #include "levels/Room.h"
+#include "levels/Tutorials.h"
 #include "menus/Achievements.h"
 #include "menus/SaveSlots.h"
 #include "objects/GameObj.h"
@@ -460,7 +461,8 @@ void Init() {
     // 4. The rooms come first, so that room numbers and object ids agree.
     LevelGraph::LoadLevel(info->levelFile);
     LevelLights::LoadLights(info->lightsFile);
-    // The tutorial script of states 1 to 5 is set up here, right after the rooms and lights.
+    // The tutorial script of states 1 to 5, right after the rooms and lights.
+    if (info->tutorial > 0) Tutorials::SetUpTutorial(info->tutorial);
 
     // 5. The level's objects.
     fadeOverlay = Plain(OBJ_HUD_SPRITE, {0.0f, 0.0f}, 49, {kScreenW, kScreenH}, "ThePixel");
@@ -506,7 +508,9 @@ void Update() {
         Level::paused = true;
         SetCursorDisabled(true);
     }
-    // (While a tutorial's okay button exists, the darkening copies its visibility.)
+    // While a tutorial's okay button exists, the darkening copies its visibility.
+    if (fadeOverlay && Tutorials::tutorialOkay)
+        fadeOverlay->visible = Tutorials::tutorialOkay->visible;
 
     // 6. The congratulations after the last level wait for M.
     // (The way back to the menu fades out like every other change of state.)
@@ -571,6 +575,7 @@ void Free() {
     Level::paused = false;
     tears[0] = tears[1] = nullptr;
     fadeOverlay = welcomeMessage = okayButton = nullptr;
+    Tutorials::Clear();
     pauseItems.clear();
     exitDialog.Clear();
     ObjectManager::DestroyAllObjects();

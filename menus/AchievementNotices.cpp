@@ -94,6 +94,14 @@ size_t NoticeCount() {
     return notices.size();
 }
 
+void RemoveFirstNotice() {
+    if (notices.empty()) return;
+    ObjectManager::DestroyObject(notices.front().picture);
+    notices.pop_front();
+    unlockChannel = nullptr;
+    noticeTimer = 0.0f;
+}
+
 void Reset() {
     table.clear();
     ClearNotices();

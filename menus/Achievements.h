@@ -56,6 +56,8 @@ void ShowNotice(const std::string& key);
 void UpdateNotices(bool paused);
 void ClearNotices();
 size_t NoticeCount();
+// Destroys the oldest pending notice and forgets it (an unlock that is being taken back).
+void RemoveFirstNotice();
 
 // Forgets the table and the notices (for tests).
 void Reset();

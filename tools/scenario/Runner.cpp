@@ -85,9 +85,6 @@ long PageBytes() {
 #endif
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// The scripted clock's start, as seconds since the epoch, so the game's random draws that
-// reseed from the clock replay the same way on every run.
-constexpr double kClockEpoch = 1700000000.0;
 // Frames the game gets to shut down after the runner closed its window.
 constexpr long kCloseGrace = 300;
 // With the scripted clock, the loading screen's time budget runs on a clock that moves on by
@@ -730,7 +727,12 @@ int Run::Execute() {
     options.onFrameBegin = [this] { FrameBegin(); };
     options.onFrameDrawn = [this] { FrameDrawn(); };
     options.onFrameEnd = [this] { FrameEnd(); };
-    if (!realClock_) GameRandom::SetClock([this] { return kClockEpoch + scriptClock_.Now(); });
+    // The scripted clock starts at a fixed second, so the game's random draws that reseed from
+    // the clock replay the same way on every run of the same start.
+    const double clockStart =
+        settings_.clockStart >= 0.0 ? settings_.clockStart : script_.options.clockStart;
+    if (!realClock_)
+        GameRandom::SetClock([this, clockStart] { return clockStart + scriptClock_.Now(); });
 
     // A save folder of the run's own: a temporary Documents folder, removed afterwards.
     std::filesystem::path documents;

@@ -14,8 +14,9 @@ struct RunSettings {
     std::string outputFolder; // screenshots go here
     bool forceHeadless = false;
     bool forceWindow = false;
-    bool printStats = false; // frame-time statistics at the end
-    bool verbose = false;    // echo every log line
+    bool printStats = false;  // frame-time statistics at the end
+    bool verbose = false;     // echo every log line
+    double clockStart = -1.0; // overrides the script's clock start when 0 or more
 };
 
 // Returns the runner's exit status: 0 when every check passed, 1 when one failed.

@@ -413,6 +413,14 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.realClock = kind == "real";
         return true;
     }
+    if (verb == "clockstart") {
+        char* end = nullptr;
+        const double start = w.size() == 2 ? std::strtod(w[1].c_str(), &end) : -1.0;
+        if (w.size() != 2 || !end || *end != '\0' || !(start >= 0.0))
+            return error = "clockstart SECONDS", false;
+        options.clockStart = start;
+        return true;
+    }
     if (verb == "savefolder") {
         if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
         options.freshSaveFolder = true;

@@ -74,6 +74,9 @@ struct Options {
     long maxFrames = 36000;
     bool realClock = false;
     bool freshSaveFolder = false; // the run gets an empty save folder of its own
+    // Seconds since the epoch the scripted clock starts at: the seed of the game's random
+    // draws, which reseed from the clock.
+    double clockStart = 1700000000.0;
 };
 
 struct Script {

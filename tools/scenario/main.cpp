@@ -1,5 +1,6 @@
 // pennywick_scenario: plays a scenario script against the real game.
-//   pennywick_scenario [--headless | --window] [--out DIR] [--stats] [--verbose] SCRIPT
+//   pennywick_scenario [--headless | --window] [--out DIR] [--stats] [--verbose]
+//                      [--clock-start SECONDS] SCRIPT
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: pennywick_scenario [--headless | --window] [--out DIR] [--stats] "
-                 "[--verbose] SCRIPT\n";
+                 "[--verbose] [--clock-start SECONDS] SCRIPT\n";
     return 2;
 }
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
             settings.printStats = true;
         } else if (arg == "--verbose") {
             settings.verbose = true;
+        } else if (arg == "--clock-start" && i + 1 < argc) {
+            char* end = nullptr;
+            settings.clockStart = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(settings.clockStart >= 0.0)) return Usage();
         } else if (arg == "--out" && i + 1 < argc) {
             settings.outputFolder = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && path.empty()) {

@@ -26,8 +26,9 @@ LESSONS = {
         "Orders are carried out when the turn ends.\n"
         "Click END TURN at the bottom, or press Space. "
         "A turn also ends by itself after 60 seconds.",
-        "This bridge is broken. Your minion repairs obstacles next to its room:\n"
-        "point at the bridge and right-click it.",
+        "This bridge is broken. The minion repairs obstacles next to its room: "
+        "send it to the room beside the bridge and end the turn; "
+        "then point at the bridge and right-click it.",
         "Well done! Now bring the minion back: select it and right-click "
         "the highlighted room.",
         "The minion repairs bridges, clears blocked paths and collects loot.\n"
