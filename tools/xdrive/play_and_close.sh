@@ -13,6 +13,10 @@ out=$(realpath -m "$2")
 mkdir -p "$out"
 cc -O2 -o "$out/close_window" tools/xdrive/close_window.c -lX11
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# Seconds to let the menu settle and a page or level come in; raise them on a busy machine,
+# where the game's clock runs slower than the wall clock (a frame counts at most 0.1 s).
+settle="${SETTLE:-5}"
+step="${STEP:-2}"
 
 docs=$(mktemp -d)
 export XDG_DOCUMENTS_DIR="$docs"
@@ -43,6 +47,27 @@ click() {
     xdotool click 1
 }
 shot() { import -window root "$out/$1.png"; }
+# Waits until the button at a virtual point is on screen: its grey-blue face instead of the
+# brown wall behind it (the menu's buttons slide in one by one).
+wait_button() {
+    local x y rgb t0
+    t0=$(date +%s.%N)
+    read -r x y <<<"$(at "$1" "$2")"
+    for _ in $(seq 1 600); do
+        rgb=$(import -window root -crop "1x1+$((x - 120))+$y" txt:- 2>/dev/null | tail -1 |
+            sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \3/p')
+        read -r r b <<<"$rgb"
+        if [ -n "${r:-}" ] && [ "$r" -gt 50 ] && [ "$b" -ge "$r" ]; then
+            awk -v a="$t0" -v b="$(date +%s.%N)" -v x="$1" -v y="$2" \
+                'BEGIN { printf "the button at %s, %s came after %.1f s\n", x, y, b - a }' \
+                >>"$out/buttons.txt"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "the button at $1, $2 never came" >&2
+    return 1
+}
 wait_log() {
     for _ in $(seq 1 600); do
         grep -q "$1" "$log" 2>/dev/null && return 0
@@ -86,11 +111,13 @@ skip_splash_to_menu() {
     sleep 1.5
     xdotool key Escape
     wait_log "Loading frames: "
-    sleep 5 # the menu's fade in and its buttons sliding in
+    wait_button -350 80 # the menu's Play
+    sleep "$step"
 }
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$docs"' EXIT
 : >"$out/close_times.txt"
 : >"$out/stdout.txt"
+: >"$out/buttons.txt"
 
 # 1. The splash, closed on the first picture.
 start
@@ -105,7 +132,8 @@ xdotool key Escape
 sleep 1.2
 shot 02_splash_skipped
 wait_log "Loading frames: "
-sleep 3.5
+wait_button -350 80
+sleep "$step"
 shot 03_menu
 before=$(grep -c "^Changed to" "$log" || true)
 for _ in 1 2 3 4 5 6; do
@@ -115,16 +143,17 @@ done
 after=$(grep -c "^Changed to" "$log" || true)
 echo "six instant F presses switched the display $((after - before)) times" | tee "$out/f_key.txt"
 click -350 80 # Play
-sleep 1.5
+sleep "$step"
 shot 04_slots
 click 0 0 # the second slot is empty: the name entry
-sleep 1
+sleep "$step"
 shot 05_name_entry
 xdotool key Return
-sleep 3.5
+sleep "$settle"
 shot 06_level
 xdotool key Escape
-sleep 3.5
+wait_button -350 80
+sleep "$step"
 shot 07_back_in_menu
 close_and_time "the main menu"
 
@@ -132,12 +161,12 @@ close_and_time "the main menu"
 start
 skip_splash_to_menu
 click -350 80
-sleep 1.5
+sleep "$step"
 click 0 0 # the slot made above
-sleep 1
+sleep "$step"
 shot 08_slot_chosen
 click 535 -175 # Resume
-sleep 3.5
+sleep "$settle"
 shot 09_level_again
 close_and_time "a level"
 
@@ -145,11 +174,11 @@ close_and_time "a level"
 start
 skip_splash_to_menu
 click -350 80
-sleep 1.5
+sleep "$step"
 click 0 0
-sleep 1
+sleep "$step"
 click 535 -175
-sleep 3.5
+sleep "$settle"
 xdotool key Escape
 sleep 0.3
 close_and_time "a level fading to the menu"
@@ -157,11 +186,11 @@ close_and_time "a level fading to the menu"
 # 5. The main menu's Exit and its yes, both instant clicks.
 start
 skip_splash_to_menu
-t0=$(date +%s.%N)
 click -535 -335 # Exit
-sleep 2
+sleep "$step"
 shot 10_exit_question
+t0=$(date +%s.%N)
 click 230 -70 # yes
 status=0
 end_of_game || status=$?
-report "Exit, then yes (from the first click):" "$t0" "$status"
+report "Exit's question answered yes:" "$t0" "$status"
