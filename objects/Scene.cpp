@@ -122,31 +122,15 @@ Camera* FindCamera(const std::string& name) {
 }
 
 void Draw() {
-    // With a light target, the light map goes first: a software rasteriser finishes all the
-    // queued drawing of a framebuffer when the next one is bound, so binding the light target
-    // after the background would make this thread wait for the whole background to be filled.
-    // Drawn first, the map waits only for itself, and the frame is filled once, at the swap.
-    // Nothing the layers draw changes the lights or the camera, so the picture is the same.
-    Camera* worldCamera = FindCamera("WorldCamera");
-    const bool mapFirst = lightTarget != nullptr;
-    if (mapFirst) DrawLightMap(worldCamera);
     size_t i = 0;
     for (; i < layers.size() && layers[i]->name != kUnlitLayer; ++i)
         layers[i]->Draw();
-    if (mapFirst)
-        ApplyLightMap();
-    else
-        DrawLights(worldCamera);
+    DrawLights(FindCamera("WorldCamera"));
     for (; i < layers.size(); ++i)
         layers[i]->Draw();
 }
 
 void DrawLights(Camera* camera) {
-    DrawLightMap(camera);
-    ApplyLightMap();
-}
-
-void DrawLightMap(Camera* camera) {
     if (lights.empty()) return;
     static const Transform kNoCamera;
     const Transform& view = camera ? camera->transform : kNoCamera;
@@ -171,13 +155,7 @@ void DrawLightMap(Camera* camera) {
         Renderer::setObjectColorARGB(light->drawColor);
         Renderer::Draw(light->mesh);
     }
-    Renderer::setRenderTexture(nullptr);
-    Renderer::setBlendMode(Renderer::BLEND_NORMAL);
-    Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
-}
 
-void ApplyLightMap() {
-    if (lights.empty()) return;
     // Multiply everything drawn so far by the light map.
     Renderer::setRenderTexture(nullptr);
     Renderer::setBlendMode(Renderer::BLEND_MULTIPLY);

@@ -41,10 +41,6 @@ Camera* FindCamera(const std::string& name);
 void Draw();
 // The lights pass through the given camera; nothing when there are no lights.
 void DrawLights(Camera* camera);
-// Its two halves: the light map (or, without a light target, the lights onto the frame), and
-// the multiply of the frame by the map.
-void DrawLightMap(Camera* camera);
-void ApplyLightMap();
 // Destroys layers (not their objects), cameras and lights.
 void Clear();
 
