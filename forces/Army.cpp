@@ -43,6 +43,7 @@ constexpr uint32_t kDamagedTint = 0xFFFF0000;
 constexpr float kExpandedSlotScale = 0.7f;
 constexpr float kHoverGrowth = 1.1f;
 constexpr float kArrowReach = 30.0f;
+constexpr float kNoDirection = 0.00001f; // shorter distances give no direction
 
 void ShowCount(SpriteText* label, int32_t n) {
     if (label) label->SetNumber(n);
@@ -150,17 +151,24 @@ void Army::UpdateLabels() {
 }
 
 GameObj* CreateDoorArrow(float fromX, float fromY, int32_t node, int32_t target) {
+    // A walker waits standing on its door point, so the way through the doorway is taken
+    // from the door point on the far side (or the far room itself) when the near one gives
+    // no direction.
     float dx = 0.0f;
     float dy = 0.0f;
-    if (const DoorPoint* door = LevelGraph::FindDoor(node, target)) {
-        dx = door->x - fromX;
-        dy = door->y - fromY;
-    }
+    const auto aim = [&](float x, float y) {
+        if (dx * dx + dy * dy >= kNoDirection * kNoDirection) return;
+        dx = x - fromX;
+        dy = y - fromY;
+    };
+    if (const DoorPoint* door = LevelGraph::FindDoor(node, target)) aim(door->x, door->y);
+    if (const DoorPoint* entry = LevelGraph::FindDoor(target, node)) aim(entry->x, entry->y);
+    if (const Room* far = FindRoom(target)) aim(far->transform.x, far->transform.y);
     const float angle = std::atan2(dy, dx) * 180.0f / 3.14159265f;
     const float length = std::sqrt(dx * dx + dy * dy);
     float ux = 0.0f;
     float uy = 0.0f;
-    if (length >= 0.00001f) {
+    if (length >= kNoDirection) {
         ux = dx / length;
         uy = dy / length;
     }

@@ -126,5 +126,6 @@ class Army : public GameObj {
 void MergeArmies(Army* into, Army* from);
 
 // The arrow of a walker waiting at the door of `node` toward `target`: created at `from`
-// plus 30 units toward the door point, turned to face it.
+// plus 30 units toward the door point, turned to face it; a walker standing on the door
+// point is aimed through the doorway at the far side instead.
 GameObj* CreateDoorArrow(float fromX, float fromY, int32_t node, int32_t target);

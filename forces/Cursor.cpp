@@ -5,6 +5,7 @@
 
 #include "app/FrameRateController.h"
 #include "app/Input.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/ForcesCommon.h"
 #include "forces/ForcesHooks.h"
@@ -390,6 +391,7 @@ bool Cursor::ButtonPossible(GameObj* button) {
         else if (BoughtThisTurn(kind) >= LimitOf(kind))
             refusal = "NoMoreUnits";
         if (refusal) {
+            Show(UnitInfo(kind), false); // the sign takes the card's place
             ObjectManager::CreateObject(
                 new GameObj(), OBJ_NO_GOLD_MESSAGE,
                 Vec2{button->transform.x, button->transform.y + kRefusalLift}, 23,
@@ -602,6 +604,7 @@ bool Cursor::Buy(int32_t item) {
             gold -= PriceOf(kind);
             SoundSystem::Play("Buy", 1.0f);
             LaunchFlyingUnit(kind);
+            Log::Line("Bought: ", kUnitKinds[kind].name);
             const std::string name = kUnitKinds[kind].name;
             ForcesHooks::AddToAll(
                 {(name + "1").c_str(), (name + "25").c_str(), (name + "50").c_str()}, 1);
@@ -612,9 +615,11 @@ bool Cursor::Buy(int32_t item) {
             gold -= trapPrice;
             SoundSystem::Play("Buy", 1.0f);
             ForcesHooks::AddToAll({"Trapper1", "Trapper10", "Trapper25"}, 1);
+            Log::Line("Bought: ", "Trap");
             bought = true;
         }
     }
+    if (!bought) Log::Line("Purchase refused: ", kind >= 0 ? kUnitKinds[kind].name : "Trap");
     const int32_t spent = goldBefore - gold;
     ForcesHooks::AddToAll({"Expend100", "Expend250", "Expend500", "Expend1000"}, spent);
     if (bought)
@@ -718,7 +723,8 @@ void Cursor::GiveMoveOrder(Room* room) {
     const bool everything = source->selectedGoblins == source->goblins &&
                             source->selectedOrcs == source->orcs &&
                             source->selectedTrolls == source->trolls;
-    if (everything && source->state != ArmyState::Reserve) {
+    const bool whole = everything && source->state != ArmyState::Reserve;
+    if (whole) {
         source->ClearSelection();
         source->ResetSelection();
         source->target = room->id;
@@ -744,6 +750,7 @@ void Cursor::GiveMoveOrder(Room* room) {
         source->ClearSelection();
         source->ResetSelection();
     }
+    Log::Line(whole ? "Army sent to room: " : "Army split off to room: ", room->id);
     selectedArmy = nullptr;
     HideRoomHighlights();
 }
@@ -861,6 +868,7 @@ void Cursor::UpdateMinionOrders() {
                 if (Forces::RightClicked()) {
                     minion->target = r->id;
                     minion->state = MinionState::Ordered;
+                    Log::Line("Minion sent to room: ", r->id);
                     minionSelected = false;
                     HideRoomHighlights();
                     return;
@@ -926,10 +934,12 @@ void Cursor::UpdatePlacement(int32_t heroRoom) {
     if (!Forces::RightClicked()) return;
     if (placeable && placingLever) {
         room->PlaceLever();
+        Log::Line("Lever placed in room: ", room->id);
         placingLever = false;
         SoundSystem::Play("PutLever", 1.0f);
     } else if (placeable && placingKey) {
         room->PlaceKey();
+        Log::Line("Key placed in room: ", room->id);
         placingKey = false;
         SoundSystem::Play("PutKey", 1.0f);
     } else {

@@ -1,8 +1,10 @@
 #include "forces/Minion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameRandom.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "forces/ForcesCommon.h"
@@ -107,6 +109,13 @@ void Minion::Init() {
 
 void Minion::RegisterObstacle(int32_t kind, int32_t clearedKind, int32_t roomA, int32_t roomB,
                               GameObj* picture) {
+    // A full array takes one record more: the list of records grows with what is registered.
+    const bool full = std::none_of(obstacles.begin(), obstacles.end(),
+                                   [](const Obstacle& o) { return o.kind == -1; });
+    if (full) {
+        obstacles.emplace_back();
+        obstacleCount = static_cast<uint32_t>(obstacles.size());
+    }
     for (Obstacle& o : obstacles) {
         if (o.kind != -1) continue;
         o.kind = kind;
@@ -192,6 +201,7 @@ int32_t Minion::ClearObstacle(const Obstacle& record) {
     LevelGraph::SetLinkKind(o.clearedKind, o.roomB, o.roomA);
     if (Level::cursor) Level::cursor->RefreshMinionHighlights();
     o.currentKind = o.clearedKind;
+    Log::Line("Obstacle cleared between rooms: ", o.roomA, " ", o.roomB);
     return o.clearedKind;
 }
 
@@ -327,6 +337,10 @@ void Minion::UpdateArrow() {
         ObjectManager::DestroyObject(arrow);
         arrow = nullptr;
     }
+}
+
+void Minion::Draw(Camera* camera) {
+    if (texture) GameObj::Draw(camera);
 }
 
 void Minion::Update() {

@@ -71,8 +71,10 @@ class Minion : public GameObj {
     // Stands in its room, creates the two signs and the level's obstacle pictures.
     void Init() override;
     void Update() override;
+    // Nothing without a picture, rather than a blank block.
+    void Draw(Camera* camera) override;
 
-    // Fills the first free record; nothing when every record is used.
+    // Fills the first free record; with every record used, adds one.
     void RegisterObstacle(int32_t kind, int32_t clearedKind, int32_t roomA, int32_t roomB,
                           GameObj* animation);
     // Creates the pictures of the level's obstacles from the table and registers them.

@@ -8,6 +8,7 @@
 #include "app/GameRandom.h"
 #include "forces/Army.h"
 #include "hero/CombatCamera.h"
+#include "hero/CombatPanel.h"
 #include "hero/HeroCombat.h"
 #include "levels/Room.h"
 #include "objects/AnimatedSpriteText.h"
@@ -21,15 +22,7 @@ namespace ArmyBattle {
 
 namespace {
 
-constexpr uint32_t kPanelTint = 0xFFFF0000;
-constexpr uint32_t kHitColour = 0xFF0000FF;
-constexpr uint32_t kLossColour = 0xFFFF0000;
-constexpr float kReturnSpeed = 750.0f;
-constexpr float kStrikeSpeed = 576.923f;
-constexpr float kStrikeStop = 75.0f;
-constexpr const char* kHealingFile = "assets\\particles\\PlayerHealing.Circular";
-constexpr const char* kHitFile = "assets\\particles\\CombatHitEnemies.Emitter";
-constexpr const char* kKindTexture[3] = {"Goblin", "Orc", "Troll"};
+using namespace CombatPanel;
 
 int32_t strikingKind = -1;
 int32_t targetKind = -1;
@@ -62,28 +55,6 @@ bool HasUnits(Side& s) {
 }
 bool HasStrikes(Side& s) {
     return StrikesOf(s, 0) > 0 || StrikesOf(s, 1) > 0 || StrikesOf(s, 2) > 0;
-}
-
-Vec2 At(const GameObj* o) {
-    return Vec2{o->transform.x, o->transform.y};
-}
-float Distance(const GameObj* o, Vec2 p) {
-    const float dx = p.x - o->transform.x;
-    const float dy = p.y - o->transform.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-void Float(const std::string& text, const GameObj* icon, uint32_t colour, bool slow) {
-    if (!icon) return;
-    auto* t = ObjectManager::Create(new AnimatedSpriteText(-1, text), OBJ_HUD_TEXT, At(icon),
-                                    icon->depth + 2,
-                                    {icon->transform.scaleX / 2.0f, icon->transform.scaleY / 2.0f});
-    t->color = colour;
-    if (slow) {
-        t->velocityX /= 3.0f;
-        t->velocityY /= 3.0f;
-        t->lifetime *= 3.0f;
-    }
 }
 
 void Emit(int side, const GameObj* at, bool on) {
@@ -140,14 +111,10 @@ bool FindBattle() {
 }
 
 void CreatePanel() {
-    icons[0] = ObjectManager::CreateObject(new GameObj(), OBJ_HUD_SPRITE, {0.0f, 90.0f}, 21,
-                                           {560.0f, 560.0f}, 0.0f,
-                                           ResourceManager::GetTexture("HighLightOrc"), kPanelTint);
+    icons[0] = Icon("HighLightOrc", {0.0f, 90.0f}, 21, {560.0f, 560.0f});
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < 3; ++k) {
-            GameObj* icon = ObjectManager::CreateObject(
-                new GameObj(), OBJ_HUD_SPRITE, slots[side * 3 + k], 24, {100.0f, 100.0f}, 0.0f,
-                ResourceManager::GetTexture(kKindTexture[k]), kPanelTint);
+            GameObj* icon = Icon(kKindTexture[k], slots[side * 3 + k], 24, {100.0f, 100.0f});
             icon->visible = LeftOf(sides[side], k) > 0;
             icons[1 + side * 3 + k] = icon;
         }
@@ -188,9 +155,7 @@ void ChooseBlow() {
 
 void Hit() {
     Side& s = sides[targetSide];
-    ObjectManager::CreateObject(new ParticleEmitter(kHitFile), OBJ_HUD_EMITTER, At(defender),
-                                defender->depth - 1, {1.0f, 1.0f}, 0.0f,
-                                ResourceManager::GetTexture("Smoke"));
+    Burst(kHitEnemiesFile, defender);
     CombatCamera::Shake();
     Float("1", defender, kHitColour, false);
     switch (targetKind) {
@@ -306,19 +271,12 @@ void RoundEndStep() {
         if (room) {
             room->lootValue += HeroCombat::LootFor(lostA[0], lostA[1], lostA[2]) +
                                HeroCombat::LootFor(lostD[0], lostD[1], lostD[2]);
-            if (!room->loot && room->lootValue > 0)
-                room->loot = ObjectManager::CreateObject(
-                    new GameObj(), OBJ_LOOT,
-                    {room->transform.x - room->transform.scaleX / 2.0f,
-                     room->transform.y + room->transform.scaleY / 2.0f},
-                    14, {30.0f, 30.0f}, 0.0f, ResourceManager::GetTexture("Loot"));
+            DropLoot(room);
         }
-        const std::vector<std::string>* deathSounds[3] = {
-            &SoundGroups::GoblinDie, &SoundGroups::OrcDie, &SoundGroups::TrollDie};
         for (int side = 0; side < 2; ++side) {
             for (int k = 0; k < 3; ++k) {
                 if (LeftOf(sides[side], k) != 0 || !IconOf(side, k)) continue;
-                SoundSystem::PlayRandom(*deathSounds[k], 1.0f);
+                SoundSystem::PlayRandom(DeathSounds(k), 1.0f);
                 IconOf(side, k)->texture = ResourceManager::GetTexture("Tombstone");
             }
         }

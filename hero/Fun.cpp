@@ -91,7 +91,9 @@ void Fun::Init() {
     gainNeedle = Sprite(OBJ_FUN_BAR_SEGMENT, kDial, 19, kDialSize, "funbar");
     for (GameObj* needle : {valueNeedle, lossNeedle, gainNeedle})
         needle->transform.angle = AngleOf(fun);
-    Sprite(OBJ_HUD_SPRITE, {585.0f, 200.0f}, 20, {175.0f, 350.0f}, "HUD");
+    // The gauge's frame; the HUD background carries it when the catalogue has no picture.
+    if (ResourceManager::GetTexture("HUD"))
+        Sprite(OBJ_HUD_SPRITE, {585.0f, 200.0f}, 20, {175.0f, 350.0f}, "HUD");
     portrait = Sprite(OBJ_HUD_SPRITE, {586.0f, 316.0f}, 30, {185.0f, 185.0f}, "PlayerNormalHUD");
 }
 
@@ -197,6 +199,7 @@ void Fun::Update() {
     Player* hero = Level::hero;
     if (hero && hero->currentRoom == LevelGraph::roomCount - 1 && !levelEnded) EndLevel();
     if (hero && hero->boredTurns > 3) {
+        Log::Write("Hero is bored");
         Raise(FunEvent::Reexplore);
         hero->boredTurns = 0;
     }
@@ -236,6 +239,9 @@ void Fun::UpdateGauge(float dt) {
     } else if (lastDelta < 0) {
         gainNeedle->transform.angle = goal;
         sweep(lossNeedle);
+    } else {
+        // No change seen yet (the meter may have been set from the save): all three agree.
+        gainNeedle->transform.angle = lossNeedle->transform.angle = goal;
     }
     previousFun = fun;
 }

@@ -9,6 +9,7 @@
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "hero/CombatCamera.h"
+#include "hero/CombatPanel.h"
 #include "hero/Fun.h"
 #include "hero/Player.h"
 #include "levels/LevelContext.h"
@@ -25,20 +26,14 @@ namespace HeroCombat {
 
 namespace {
 
-constexpr uint32_t kPanelTint = 0xFFFF0000;
-constexpr uint32_t kHitColour = 0xFF0000FF;
+using namespace CombatPanel;
+
 constexpr uint32_t kShieldColour = 0xFFFFFF00;
 constexpr uint32_t kLossColour = 0xFFFF0000;
-constexpr float kReturnSpeed = 750.0f;
-constexpr float kStrikeSpeed = 576.923f;
 constexpr float kDefenderSpeed = 187.5f;
-constexpr float kStrikeStop = 75.0f;
 constexpr int32_t kIconDepth = 21;
-constexpr const char* kHealingFile = "assets\\particles\\PlayerHealing.Circular";
-constexpr const char* kHitEnemiesFile = "assets\\particles\\CombatHitEnemies.Emitter";
 constexpr const char* kHitPlayerFile = "assets\\particles\\CombatHitPlayer.Emitter";
 
-constexpr const char* kKindTexture[3] = {"Goblin", "Orc", "Troll"};
 constexpr const char* kKindHighlight[3] = {"GoblinHL", "OrcHL", "TrollHL"};
 
 GameObj* infiniteSign = nullptr;
@@ -68,42 +63,8 @@ Vec2 Home(const GameObj* icon) {
     return slots[0];
 }
 
-float Distance(const GameObj* icon, Vec2 p) {
-    const float dx = p.x - icon->transform.x;
-    const float dy = p.y - icon->transform.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-Vec2 At(const GameObj* icon) {
-    return Vec2{icon->transform.x, icon->transform.y};
-}
-
-void Float(const std::string& text, const GameObj* icon, uint32_t colour, bool slow) {
-    if (!icon) return;
-    auto* t = ObjectManager::Create(new AnimatedSpriteText(-1, text), OBJ_HUD_TEXT, At(icon),
-                                    icon->depth + 2,
-                                    {icon->transform.scaleX / 2.0f, icon->transform.scaleY / 2.0f});
-    t->color = colour;
-    if (slow) {
-        t->velocityX /= 3.0f;
-        t->velocityY /= 3.0f;
-        t->lifetime *= 3.0f;
-    }
-}
-
-void Burst(const char* file, const GameObj* at) {
-    if (!at) return;
-    ObjectManager::CreateObject(new ParticleEmitter(file), OBJ_HUD_EMITTER, At(at), at->depth - 1,
-                                {1.0f, 1.0f}, 0.0f, ResourceManager::GetTexture("Smoke"));
-}
-
 void Tint(GameObj* icon, bool on) {
     if (icon) icon->tinted = on;
-}
-
-GameObj* Icon(const char* texture, Vec2 at, int32_t depth, Vec2 size) {
-    return ObjectManager::CreateObject(new GameObj(), OBJ_HUD_SPRITE, at, depth, size, 0.0f,
-                                       ResourceManager::GetTexture(texture), kPanelTint);
 }
 
 void DestroyPanel() {
@@ -144,15 +105,15 @@ void SetupFight(Army* army) {
     trollWounded = army->trollDamaged;
     heroHitPoints = Level::hero ? Level::hero->health : 0;
     DestroyPanel();
-    icons[IconHighlight] = Icon("HighLight", {0.0f, 90.0f}, 19, {560.0f, 560.0f});
+    icons[IconHighlight] = CombatPanel::Icon("HighLight", {0.0f, 90.0f}, 19, {560.0f, 560.0f});
     for (int k = 0; k < 3; ++k) {
         icons[IconGoblin + k] =
-            Icon(kKindTexture[k], slots[IconGoblin + k], kIconDepth, {100.0f, 100.0f});
+            CombatPanel::Icon(kKindTexture[k], slots[IconGoblin + k], kIconDepth, {100.0f, 100.0f});
         icons[IconGoblin + k]->visible = LeftOf(k) > 0;
     }
     const int32_t fun = Fun::Find() ? Fun::Find()->fun : 50;
-    icons[IconHero] =
-        Icon(Fun::HeroTexture(Fun::MoodOf(fun)), slots[IconHero], kIconDepth, {100.0f, 100.0f});
+    icons[IconHero] = CombatPanel::Icon(Fun::HeroTexture(Fun::MoodOf(fun)), slots[IconHero],
+                                        kIconDepth, {100.0f, 100.0f});
     Tint(KindIcon(1), orcWounded);
     timer = 0.0f;
     timerMark = 0.0f;
@@ -413,19 +374,12 @@ void RoundEndStep(Army* army) {
 
         if (Room* room = FindRoom(army->node)) {
             room->lootValue += LootFor(lost[0], lost[1], lost[2]);
-            if (!room->loot && room->lootValue > 0)
-                room->loot = ObjectManager::CreateObject(
-                    new GameObj(), OBJ_LOOT,
-                    {room->transform.x - room->transform.scaleX / 2.0f,
-                     room->transform.y + room->transform.scaleY / 2.0f},
-                    14, {30.0f, 30.0f}, 0.0f, ResourceManager::GetTexture("Loot"));
+            DropLoot(room);
         }
-        const std::vector<std::string>* deathSounds[3] = {
-            &SoundGroups::GoblinDie, &SoundGroups::OrcDie, &SoundGroups::TrollDie};
         for (int k = 0; k < 3; ++k) {
             // A kind wiped out in this round.
             if (LeftOf(k) != 0 || lost[k] == 0 || !KindIcon(k)) continue;
-            SoundSystem::PlayRandom(*deathSounds[k], 1.0f);
+            SoundSystem::PlayRandom(DeathSounds(k), 1.0f);
             KindIcon(k)->texture = ResourceManager::GetTexture("Tombstone");
         }
         if (heroHitPoints < 1 && icons[IconHero]) {

@@ -8,6 +8,7 @@
 #include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
+#include "hero/CombatPanel.h"
 #include "hero/Fun.h"
 #include "hero/HeroHooks.h"
 #include "hero/TurnClock.h"
@@ -192,10 +193,13 @@ void Player::Update() {
 void Player::UpdateHud() {
     if (Exp > 9 && expText) expText->transform.x = 575.0f;
     if (MaxHeal > 9 && healthText) healthText->transform.x = 577.0f;
-    const int32_t healthPair[2] = {health, MaxHeal};
-    const int32_t expPair[2] = {Exp, XpThreshold()};
-    if (healthText) healthText->SetFraction(healthPair, 2);
-    if (expText) expText->SetFraction(expPair, 2);
+    // The numbers are laid out again only when they change.
+    const int32_t shown[9] = {health, MaxHeal, Exp,    XpThreshold(), Attack,
+                              Level,  Defense, levers, keys};
+    if (std::equal(shown, shown + 9, hudShown)) return;
+    std::copy(shown, shown + 9, hudShown);
+    if (healthText) healthText->SetFraction(shown, 2);
+    if (expText) expText->SetFraction(shown + 2, 2);
     if (attackText) attackText->SetNumber(Attack);
     if (levelText) levelText->SetNumber(Level);
     if (defenseText) defenseText->SetNumber(Defense);
@@ -345,13 +349,7 @@ void Player::Die(Army* army, Room* room) {
     TurnClock::busy -= 1;
     if (army && room) {
         army->ResetSelection();
-        if (!room->loot && room->lootValue > 0) {
-            room->loot = ObjectManager::CreateObject(
-                new GameObj(), OBJ_LOOT,
-                {room->transform.x - room->transform.scaleX / 2.0f,
-                 room->transform.y + room->transform.scaleY / 2.0f},
-                14, {30.0f, 30.0f}, 0.0f, ResourceManager::GetTexture("Loot"));
-        }
+        CombatPanel::DropLoot(room);
     }
 }
 

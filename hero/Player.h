@@ -135,6 +135,8 @@ class Player : public GameObj {
     static Vec2 StandingPoint(const GameObj* room);
 
   private:
+    int32_t hudShown[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // the values the HUD numbers show
+
     void DecideMove();
     void PickCandidate();
     void Wander();

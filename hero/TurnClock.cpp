@@ -4,6 +4,7 @@
 
 #include "app/FrameRateController.h"
 #include "app/Input.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "forces/Minion.h"
@@ -67,6 +68,7 @@ void UpdateResolution() {
         hero->animPlaying = false;
         CombatCamera::StartFight(room->army);
         hero->fightingArmy = room->army;
+        Log::Line("Fight announced in room: ", hero->currentRoom);
         return;
     }
     ClosePlanning();

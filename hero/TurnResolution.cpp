@@ -52,8 +52,10 @@ void Settle(Army* army, Room* room) {
         army->state = ArmyState::Stationed;
         army->node = army->target;
         room->army = army;
+        Log::Line("Army stationed in room: ", room->id, " units: ", army->Total());
     } else {
         MergeArmies(room->army, army);
+        Log::Line("Army joined in room: ", room->id, " units: ", room->army->Total());
     }
 }
 

@@ -9,10 +9,10 @@
 #include "forces/Cursor.h"
 #include "forces/ForcesHooks.h"
 #include "forces/Minion.h"
-#include "graphics/GraphicsSystem.h"
-#include "graphics/Mesh.h"
+#include "hero/ArmyBattle.h"
 #include "hero/CombatCamera.h"
 #include "hero/Fun.h"
+#include "hero/HeroCombat.h"
 #include "hero/HeroHooks.h"
 #include "hero/Player.h"
 #include "hero/TurnClock.h"
@@ -212,10 +212,11 @@ void CreateActors(const LevelInfo& info) {
                                 0.0f, ResourceManager::GetTexture("PN"));
 
     auto* minion = new Minion();
-    minion->SetAnimation("minion", false, false);
     const float minionSize = 40.0f * info.worldScale;
     ObjectManager::CreateObject(minion, OBJ_MINION, {0.0f, 0.0f}, 12, {minionSize, minionSize},
                                 0.0f, ResourceManager::GetTexture("Minion"));
+    // Its picture is the first frame of its animation (there is no texture of that key).
+    minion->SetAnimation("minion", false, false);
 
     auto* cursor = new Cursor();
     Level::cursor = cursor;
@@ -570,6 +571,8 @@ void Free() {
     TurnClock::Reset();
     TurnResolution::Reset();
     CombatCamera::Reset();
+    HeroCombat::Reset();
+    ArmyBattle::Reset();
     Level::Reset();
 }
 

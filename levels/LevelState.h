@@ -25,7 +25,6 @@ void Draw();
 void Free();
 void Unload();
 
-
 // One entry of the pause menu: its object and the slide that brings it in from 1000 units to
 // the left of its place ("ThePixel", the darkening, is only shown or hidden).
 struct PauseItem {

@@ -117,10 +117,17 @@ bool GetPointerInWindow(int& x, int& y) {
 
 void WarpPointerInWindow(int x, int y) {
     if (!g_window) return;
+    // On X11 a pointer confined to the window ignores warps: lift the confinement for the
+    // jump and put it back afterwards.
+    SDL_Rect confined{};
+    const SDL_Rect* rect = SDL_GetWindowMouseRect(g_window);
+    if (rect) confined = *rect;
+    if (rect) SDL_SetWindowMouseRect(g_window, nullptr);
     SDL_WarpMouseInWindow(g_window, x, y);
     // The window's pointer place follows the motion the warp causes; take it in now so the
     // next read sees the new place.
     SDL_PumpEvents();
+    if (rect) SDL_SetWindowMouseRect(g_window, &confined);
 }
 
 void ConfinePointerToWindow(int x, int y, int width, int height) {

@@ -146,6 +146,18 @@ TEST_F(ArmyTest, DoorArrowGoesWhenTheMovesStartAndComesBackInTheNextPlanning) {
     EXPECT_NEAR(a->arrow->transform.x, a->transform.x + 30.0f, 1e-3);
     EXPECT_FLOAT_EQ(a->arrow->transform.scaleX, 40.0f);
 
+    // Standing on its door point, as it waits there, it still points through the doorway.
+    Army* onDoor = MakeArmy(1, 1, 0, 0);
+    const DoorPoint* door = LevelGraph::FindDoor(1, 3);
+    onDoor->transform.x = door->x;
+    onDoor->transform.y = door->y;
+    onDoor->state = ArmyState::AtDoor;
+    onDoor->target = 3;
+    onDoor->Update();
+    ASSERT_NE(onDoor->arrow, nullptr);
+    EXPECT_NEAR(onDoor->arrow->transform.angle, -90.0f, 1e-3); // room 3 lies below room 1
+    EXPECT_NEAR(onDoor->arrow->transform.y, door->y - 30.0f, 1e-3);
+
     TurnClock::turnPhase = TurnPhase::Resolution;
     GameObj* first = a->arrow;
     a->Update();

@@ -8,11 +8,17 @@
 #include "graphics/Light.h"
 #include "levels/LevelLights.h"
 #include "levels/LevelTable.h"
+#include "forces/ObstacleTable.h"
 #include "levels/Room.h"
+#include "resources/AssetCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -309,6 +315,61 @@ TEST_F(LevelFilesTest, LightsParseAndBelongToRoomsOfTheirLevel) {
             EXPECT_EQ(light->on, light->room == 0) << light->id;
         }
         EXPECT_EQ(static_cast<int32_t>(lit.size()), LevelGraph::roomCount);
+    }
+}
+
+// The minion registers its obstacles from its own table: it must be the one the level files
+// were checked against above.
+TEST(LevelObstaclesTest, TheMinionsTableIsTheOneTheLevelsWereBuiltFor) {
+    for (int32_t level = 1; level <= 9; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const ObstacleTable::Level& table = ObstacleTable::ForLevel(level);
+        EXPECT_EQ(table.minionRoom, kMinionStart[level]);
+        std::vector<const Obstacle*> mine;
+        for (const Obstacle& o : kObstacles)
+            if (o.level == level) mine.push_back(&o);
+        ASSERT_EQ(static_cast<size_t>(table.count), mine.size());
+        for (int32_t i = 0; i < table.count; ++i) {
+            const ObstacleTable::Entry& e = table.entries[i];
+            const bool sameRooms = (e.roomA == mine[i]->roomA && e.roomB == mine[i]->roomB) ||
+                                   (e.roomA == mine[i]->roomB && e.roomB == mine[i]->roomA);
+            EXPECT_TRUE(sameRooms) << e.roomA << "-" << e.roomB;
+            EXPECT_EQ(e.kind, mine[i]->kind);
+            EXPECT_FLOAT_EQ(e.x, mine[i]->x);
+            EXPECT_FLOAT_EQ(e.y, mine[i]->y);
+        }
+    }
+}
+
+// The background pictures are drawn from the level files; each records the hash of the file
+// it was drawn from, so a level changed without its picture is caught here.
+TEST(LevelBackgroundsTest, EveryBackgroundWasDrawnFromItsLevelFileAsItStands) {
+    for (const LevelInfo& info : LevelTable::levels) {
+        SCOPED_TRACE(info.background);
+        const char* picture = nullptr;
+        for (size_t i = 0; i < AssetCatalogue::gameTextureCount; ++i)
+            if (std::string(AssetCatalogue::gameTextures[i].key) == info.background)
+                picture = AssetCatalogue::gameTextures[i].file;
+        ASSERT_NE(picture, nullptr);
+        std::string stampPath = std::string(PENNYWICK_SOURCE_DIR) + "/assets/textures/" + picture;
+        stampPath = stampPath.substr(0, stampPath.rfind('.')) + ".level";
+        std::ifstream stamp(stampPath);
+        std::string file, method, digest;
+        ASSERT_TRUE(static_cast<bool>(stamp >> file >> method >> digest)) << stampPath;
+        EXPECT_EQ(file, info.levelFile);
+        EXPECT_EQ(method, "fnv1a64");
+
+        std::ifstream level(std::string(PENNYWICK_SOURCE_DIR) + "/level_data/" + info.levelFile,
+                            std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(level)),
+                                std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty());
+        uint64_t h = 0xCBF29CE484222325ull;
+        for (unsigned char c : bytes)
+            h = (h ^ c) * 0x100000001B3ull;
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+        EXPECT_EQ(digest, hex) << "redraw it: /usr/bin/python3 tools/art/game/backgrounds.py";
     }
 }
 

@@ -124,9 +124,12 @@ int main(int argc, char** argv) {
     }
     auto report = [](const char* what, std::vector<double> v) {
         std::sort(v.begin(), v.end());
+        const auto over = std::count_if(v.begin(), v.end(), [](double ms) { return ms > 1.0; });
         std::printf(
-            "%-44s frames %6zu  median %7.4f ms  p95 %7.4f ms  max %7.4f ms  (budget 16.7 ms)\n",
-            what, v.size(), v[v.size() / 2], v[v.size() * 95 / 100], v.back());
+            "%-36s frames %6zu  median %7.4f ms  p95 %7.4f ms  p99.9 %7.4f ms  max %7.4f ms  "
+            "over 1 ms: %ld  (budget 16.7 ms)\n",
+            what, v.size(), v[v.size() / 2], v[v.size() * 95 / 100], v[v.size() * 999 / 1000],
+            v.back(), static_cast<long>(over));
     };
     report("hero update during fights", heroMs);
     report("whole object update during fights", frameMs);

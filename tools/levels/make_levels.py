@@ -184,7 +184,7 @@ def lights_text(lv):
         w, h = x1 - x0, y1 - y0
         centre = ((x0 + x1) / 2, (y0 + y1) / 2)
         colour = LAIR_GLOW if i == 0 else EXIT_GLOW if i == n - 1 else glow
-        room_glow = add(i, centre, (w * 1.35, h * 1.45), colour, 8, 0)
+        room_glow = add(i, centre, (w * 1.5, h * 1.6), colour, 4, 0)
         # A torch on the north wall flickers with the room's glow.
         torch_size = 80 * scale
         add(i, (x0 + w * 0.3, y1 - 8 * scale), (torch_size, torch_size), flame, 4, 1,
