@@ -5,7 +5,15 @@
 #include <system_error>
 #include <filesystem>
 
+#include "platform/UserFolders.h"
+
 namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
 
 std::string EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);
@@ -59,6 +67,10 @@ std::string DocumentsFolder() {
             fromEnv.pop_back();
         return fromEnv;
     }
+#ifdef _WIN32
+    const std::string known = platform::SystemDocumentsFolder();
+    if (!known.empty()) return known;
+#endif
     const std::string home = HomeFolder();
     std::string config = EnvOrEmpty("XDG_CONFIG_HOME");
     if (config.empty() || config.front() != '/') config = home + "/.config";
@@ -68,7 +80,7 @@ std::string DocumentsFolder() {
 }
 
 std::string SaveFolder() {
-    std::string folder = DocumentsFolder() + "/Pennywick/";
+    std::string folder = DocumentsFolder() + kSeparator + "Pennywick" + kSeparator;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;

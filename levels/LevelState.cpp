@@ -378,6 +378,18 @@ void PauseMenuStep() {
 
 // --- end of the game ------------------------------------------------------------------------
 
+bool LeavingForMenu() {
+    return fade.fading && fade.target == GS_MAIN_MENU;
+}
+
+// A change of state requested in this frame waits for the fade out.
+void HoldForFade() {
+    if (fade.HoldStateChange()) {
+        fade.from = menus::kFadeOutFrom;
+        fade.to = menus::kFadeOutTo;
+    }
+}
+
 void GameOverScreen() {
     if (!ObjectManager::FindObjectByType(OBJ_RESTART_MESSAGE)) {
         Plain(OBJ_RESTART_MESSAGE, {0.0f, 0.0f}, 60, {kScreenW, kScreenH}, "Restart_Message");
@@ -397,7 +409,8 @@ void GameOverScreen() {
     }
     for (ParticleEmitter* t : tears)
         if (t) t->Update();
-    if (KeyPressed(Input::KEY_M)) {
+    // The game is recorded once, however often M is pressed while the screen fades out.
+    if (KeyPressed(Input::KEY_M) && !LeavingForMenu()) {
         menus::SaveSlots::RecordFinishedGame(Level::cursor ? Level::cursor->earnedCoins : 0);
         menus::Achievements::SaveAchievements();
         GameStateManager::next = GS_MAIN_MENU;
@@ -496,8 +509,10 @@ void Update() {
     // (While a tutorial's okay button exists, the darkening copies its visibility.)
 
     // 6. The congratulations after the last level wait for M.
+    // (The way back to the menu fades out like every other change of state.)
     if (hero && hero->congratScreen) {
         if (KeyPressed(Input::KEY_M)) GameStateManager::next = GS_MAIN_MENU;
+        HoldForFade();
         return;
     }
 
@@ -544,10 +559,7 @@ void Update() {
     WelcomeStep();
 
     // 17. A change of state waits for the fade out.
-    if (fade.HoldStateChange()) {
-        fade.from = menus::kFadeOutFrom;
-        fade.to = menus::kFadeOutTo;
-    }
+    HoldForFade();
 }
 
 void Draw() {

@@ -263,7 +263,11 @@ TEST_F(LevelStateTest, ALostLessonStartsAgainAndALostLevelShowsItsScreenUntilM) 
     Frames(30);
     EXPECT_EQ(GameStateManager::next, 6);
     Frame(Input::KEY_M);
-    Frames(60);
+    Frames(5);
+    Frame(Input::KEY_M); // during the fade: the game is not recorded twice
+    EXPECT_EQ(menus::SaveSlots::run.gamesPlayed, 1u);
+    for (int i = 0; i < 70 && GameStateManager::next != GS_MAIN_MENU; ++i)
+        Frame();
     EXPECT_EQ(GameStateManager::next, GS_MAIN_MENU);
 }
 

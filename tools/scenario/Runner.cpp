@@ -10,9 +10,12 @@
 #include <numeric>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
+#ifdef _WIN32
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
@@ -32,6 +35,54 @@
 
 namespace scenario {
 namespace {
+
+#ifdef _WIN32
+void SetEnvironment(const char* name, const char* value) {
+    _putenv_s(name, value);
+}
+
+void ClearEnvironment(const char* name) {
+    _putenv_s(name, "");
+}
+
+// Replaces the trailing XXXXXX of pattern and creates that folder; false when no free name is
+// found.
+bool MakeTemporaryFolder(std::string& pattern) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 draw(seed());
+    const size_t at = pattern.size() - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (size_t i = at; i < pattern.size(); ++i)
+            pattern[i] = kLetters[draw() % (sizeof kLetters - 1)];
+        std::error_code error;
+        if (std::filesystem::create_directory(pattern, error)) return true;
+        if (error) return false;
+    }
+    return false;
+}
+
+// Resident memory is read from /proc, which Windows does not have: it counts as none there.
+long PageBytes() {
+    return 4096;
+}
+#else
+void SetEnvironment(const char* name, const char* value) {
+    setenv(name, value, 1);
+}
+
+void ClearEnvironment(const char* name) {
+    unsetenv(name);
+}
+
+bool MakeTemporaryFolder(std::string& pattern) {
+    return mkdtemp(pattern.data()) != nullptr;
+}
+
+long PageBytes() {
+    return sysconf(_SC_PAGESIZE);
+}
+#endif
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The scripted clock's start, as seconds since the epoch, so the game's random draws that
@@ -194,8 +245,8 @@ Steady Steady::Now() {
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
-    s.residentMB = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-                   (1024.0 * 1024.0);
+    s.residentMB =
+        static_cast<double>(resident) * static_cast<double>(PageBytes()) / (1024.0 * 1024.0);
     return s;
 }
 
@@ -689,12 +740,12 @@ int Run::Execute() {
     if (script_.options.freshSaveFolder) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        if (!MakeTemporaryFolder(pattern)) {
             std::cerr << script_.name << ": FAIL cannot make a save folder\n";
             return 1;
         }
         documents = pattern;
-        setenv("XDG_DOCUMENTS_DIR", pattern.c_str(), 1);
+        SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
     }
 
     logLines.clear();
@@ -711,9 +762,9 @@ int Run::Execute() {
         std::error_code ignored;
         std::filesystem::remove_all(documents, ignored);
         if (had)
-            setenv("XDG_DOCUMENTS_DIR", oldDocuments.c_str(), 1);
+            SetEnvironment("XDG_DOCUMENTS_DIR", oldDocuments.c_str());
         else
-            unsetenv("XDG_DOCUMENTS_DIR");
+            ClearEnvironment("XDG_DOCUMENTS_DIR");
     }
 
     AfterGame(exitCode);
