@@ -92,7 +92,8 @@ void Clear() {
     const float b = static_cast<float>((clearColour >> 8) & 0xFFu) / 255.0f;
     const float a = static_cast<float>((clearColour >> 24) & 0xFFu) / 255.0f;
     gl::ClearColor(r, g, b, a);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Nothing is ever depth- or stencil-tested: clearing those planes would only cost pixels.
+    gl::Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void useProgram(Program* program) {
