@@ -19,6 +19,8 @@
 #include "resources/AssetPaths.h"
 #include "resources/ResourceManager.h"
 
+#include "support/SceneTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,28 +100,12 @@ inline std::string LevelFileText(const std::vector<RoomRect>& rooms,
     return text.str();
 }
 
-// Distinct textures that never touch the GPU; tests compare pointers only.
-class FakeTextures {
-  public:
-    Texture* Get(size_t i) {
-        while (textures_.size() <= i)
-            textures_.push_back(
-                std::make_unique<Texture>("no/such/file_" + std::to_string(textures_.size()), ""));
-        return textures_[i].get();
-    }
-
-  private:
-    std::vector<std::unique_ptr<Texture>> textures_;
-};
+using testsupport::FakeTextures;
 
 class ForcesFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Scene::AddLayer("worldParalax", -1, "BackCam");
-        Scene::AddLayer("world", 0, "WorldCamera");
-        Scene::AddLayer("world_no_lights", 1, "WorldCamera");
-        Scene::AddLayer("hud", 2, "HUDCamera");
-        FrameRateController::frameTime = 1.0 / 60.0;
+        testsupport::SetUpGameLayers();
         char pattern[] = "/tmp/pw_forces_XXXXXX";
         root = mkdtemp(pattern);
         std::filesystem::create_directories(root + "/level_data");

@@ -22,6 +22,8 @@
 #include "objects/ObjectManager.h"
 #include "objects/Scene.h"
 
+#include "support/SceneTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,11 +35,7 @@ namespace herotest {
 class HeroFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Scene::AddLayer("worldParalax", -1, "BackCam");
-        Scene::AddLayer("world", 0, "WorldCamera");
-        Scene::AddLayer("world_no_lights", 1, "WorldCamera");
-        Scene::AddLayer("hud", 2, "HUDCamera");
-        FrameRateController::frameTime = 1.0 / 60.0;
+        testsupport::SetUpGameLayers();
         GameRandom::Reset();
         GameRandom::SetClock([] { return 1000.0; });
         Input::Reset();

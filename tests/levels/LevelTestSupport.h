@@ -11,6 +11,8 @@
 #include "objects/Scene.h"
 #include "resources/AssetPaths.h"
 
+#include "support/SceneTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,11 +31,7 @@ inline std::vector<std::string>& LogLines() {
 class LevelFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Scene::AddLayer("worldParalax", -1, "BackCam");
-        Scene::AddLayer("world", 0, "WorldCamera");
-        Scene::AddLayer("world_no_lights", 1, "WorldCamera");
-        Scene::AddLayer("hud", 2, "HUDCamera");
-        FrameRateController::frameTime = 1.0 / 60.0;
+        testsupport::SetUpGameLayers();
         char pattern[] = "/tmp/pw_levels_XXXXXX";
         root = mkdtemp(pattern);
         std::filesystem::create_directories(root + "/level_data");

@@ -8,6 +8,8 @@
 #include "objects/Scene.h"
 #include "resources/ResourceManager.h"
 
+#include "support/SceneTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,20 +18,7 @@
 
 namespace objtest {
 
-// A set of distinct textures. Each is an image texture whose file does not exist, so no GL
-// object is ever made; tests only compare the pointers.
-class FakeTextures {
-  public:
-    Texture* Get(size_t i) {
-        while (textures_.size() <= i)
-            textures_.push_back(
-                std::make_unique<Texture>("no/such/file_" + std::to_string(textures_.size()), ""));
-        return textures_[i].get();
-    }
-
-  private:
-    std::vector<std::unique_ptr<Texture>> textures_;
-};
+using testsupport::FakeTextures;
 
 // An animation of n frames, each shown for the given time.
 inline Animation* MakeAnimation(FakeTextures& tex, size_t first, int n, float duration,
@@ -48,13 +37,7 @@ inline Animation* MakeAnimation(FakeTextures& tex, size_t first, int n, float du
 // Layers as the states set them up, an empty object list and a 1/60 s frame.
 class SceneFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Scene::AddLayer("worldParalax", -1, "BackCam");
-        Scene::AddLayer("world", 0, "WorldCamera");
-        Scene::AddLayer("world_no_lights", 1, "WorldCamera");
-        Scene::AddLayer("hud", 2, "HUDCamera");
-        FrameRateController::frameTime = 1.0 / 60.0;
-    }
+    void SetUp() override { testsupport::SetUpGameLayers(); }
     void TearDown() override {
         ObjectManager::DestroyAllObjects();
         ObjectManager::defaultMesh = nullptr;
