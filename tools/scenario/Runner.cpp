@@ -478,7 +478,7 @@ bool Run::Loop(const Command& cmd) {
     }
     if (cmd.op != Op::LoopUntil) return false;
     bool done = cmd.text.empty() && InPlanning();
-    for (size_t i = loopMarks_[cmd.a]; i < logLines.size() && !done; ++i) {
+    for (size_t i = cmd.wholeLog ? 0 : loopMarks_[cmd.a]; i < logLines.size() && !done; ++i) {
         for (size_t from = 0; from <= cmd.text.size() && !done;) {
             size_t bar = cmd.text.find('|', from);
             if (bar == std::string::npos) bar = cmd.text.size();

@@ -537,6 +537,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         int line;          // the repeat's line: names the loop
         bool hasUntil;     // the block may stop early...
         std::string until; // ...once a log line has TEXT, or with no TEXT in planning
+        bool wholeLog;     // "while nolog": lines from before the block count too
     };
     constexpr size_t kMaxCommands = 5000000;
     std::vector<Block> blocks;
@@ -570,10 +571,17 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             std::vector<std::string> head = words;
             std::string until;
             bool hasUntil = false;
+            bool wholeLog = false;
             if (head.size() >= 4 && Lower(head[head.size() - 3]) == "until" &&
                 Lower(head[head.size() - 2]) == "log") {
                 until = head.back();
                 hasUntil = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 4 && Lower(head[head.size() - 3]) == "while" &&
+                       Lower(head[head.size() - 2]) == "nolog") {
+                until = head.back();
+                hasUntil = true;
+                wholeLog = true;
                 head.resize(head.size() - 3);
             } else if (head.size() >= 3 && Lower(head[head.size() - 2]) == "until" &&
                        Lower(head.back()) == "planning") {
@@ -588,7 +596,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             const bool fromEnv = head.size() == 4 && Lower(head[2]) == "env";
             if ((head.size() != 2 && !fromEnv) || !ToInt(head[1], count) || count < 0) {
                 error = "line " + std::to_string(lineNo) +
-                        ": repeat N [env NAME] [until log \"TEXT\" | until planning]";
+                        ": repeat N [env NAME] [until log \"TEXT\" | until planning | while nolog \"TEXT\"]";
                 return false;
             }
             const char* value = fromEnv ? std::getenv(head[3].c_str()) : nullptr;
@@ -596,7 +604,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
                 error = "line " + std::to_string(lineNo) + ": " + head[3] + " is no count";
                 return false;
             }
-            blocks.push_back({script.commands.size(), count, lineNo, hasUntil, until});
+            blocks.push_back({script.commands.size(), count, lineNo, hasUntil, until, wholeLog});
             continue;
         }
         if (Lower(words[0]) == "end" && words.size() == 1) {
@@ -630,6 +638,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
                 Command test = mark;
                 test.op = Op::LoopUntil;
                 test.text = block.until;
+                test.wholeLog = block.wholeLog;
                 test.b = static_cast<int>(round * size_t(block.count - i - 1) + body.size());
                 script.commands.push_back(test);
                 script.commands.insert(script.commands.end(), body.begin(), body.end());

@@ -70,6 +70,7 @@ struct Command {
     int tolerance = 0;
     std::string text;
     std::string needle;
+    bool wholeLog = false; // LoopUntil: every line of the run counts, not only those since the mark
 };
 
 // A save slot written into the run's fresh save folder before the game starts: the slot a
