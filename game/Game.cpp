@@ -1,18 +1,27 @@
 #include "game/Game.h"
 
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DataFolder.h"
+#include "app/GameRandom.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
+#include "app/RecordingClock.h"
+#include "app/SaveFolder.h"
+#include "app/SessionRecorder.h"
 #include "app/Window.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
+#include "menus/SaveFile.h"
 #include "menus/Settings.h"
 #include "menus/SplashState.h"
 #include "objects/ObjectManager.h"
@@ -34,10 +43,72 @@ constexpr const char* kInstalledData = PENNYWICK_DATA_DIR;
 constexpr const char* kInstalledData = "";
 #endif
 
+constexpr double kSteadyLoadSeconds = 0.0025;
+
 Options options;
 FrameCost lastCost;
+std::unique_ptr<RecordingClock> recordingClock;
+double recordClockStart = 0.0;
+
+// A recorded session runs on clocks a replay can repeat: the frames on a recording clock, the
+// random draws following it from the wall clock's whole second, the loading on the steady
+// load clock. A caller that brings its own clock has set up the random draws itself.
+void PrepareRecording() {
+    if (options.clock) {
+        recordClockStart = options.recordClockStart;
+    } else {
+        recordingClock = std::make_unique<RecordingClock>();
+        options.clock = recordingClock.get();
+        recordClockStart = std::floor(static_cast<double>(std::time(nullptr)));
+        const double start = recordClockStart;
+        RecordingClock* clock = recordingClock.get();
+        GameRandom::SetClock([start, clock] { return start + clock->Now(); });
+    }
+    if (!options.loadClock) options.loadClock = SteadyLoadClock();
+}
+
+// The options of the recorded script: the clock start, the desktop, and a save folder of the
+// replay's own holding the slots this one holds.
+std::vector<std::string> RecordingOptions(int desktopW, int desktopH) {
+    std::vector<std::string> lines;
+    lines.push_back("clockstart " + SessionRecorder::ExactNumber(recordClockStart));
+    lines.push_back("desktop " + std::to_string(desktopW) + " " + std::to_string(desktopH));
+    lines.push_back("savefolder fresh");
+    for (int slot = 0; slot < 3; ++slot) {
+        menus::SaveRecord r;
+        const std::string name = "Save" + std::to_string(slot);
+        if (menus::ReadSaveFile(SaveFolder() + name, r) == menus::SaveReadResult::NotOpened)
+            continue;
+        const bool plainName =
+            !r.playerName.empty() && r.playerName.size() <= 12 &&
+            r.playerName.find_first_of(" \t\"#=") == std::string::npos;
+        if (r.gameState < 1 || r.gameState > 9 || !plainName) {
+            lines.push_back("# " + name + " is not carried: its level or name has no seedsave");
+            continue;
+        }
+        const menus::PlayerProgress& p = r.progress;
+        std::string line = "seedsave " + std::to_string(slot) +
+                           " level=" + std::to_string(r.gameState) + " name=" + r.playerName;
+        const std::pair<const char*, long long> values[] = {
+            {"attack", p.attack}, {"herolevel", p.level},        {"exp", p.exp},
+            {"defense", p.defense}, {"maxheal", p.maxHeal},      {"coins", p.coins},
+            {"gold", p.gold},     {"fun", p.fun},                {"games", r.gamesPlayed},
+            {"allcoins", r.coinsAllGames}, {"maxscore", r.maxScore},
+        };
+        for (const auto& [key, value] : values)
+            if (value >= 0) line += " " + std::string(key) + "=" + std::to_string(value);
+        lines.push_back(line);
+        if (r.lastGameWasOver) lines.push_back("# " + name + ": its last game was over");
+    }
+    return lines;
+}
 
 } // namespace
+
+std::function<double()> SteadyLoadClock() {
+    auto now = std::make_shared<double>(0.0);
+    return [now] { return *now += kSteadyLoadSeconds; };
+}
 
 const FrameCost& LastFrameCost() {
     return lastCost;
@@ -56,6 +127,7 @@ void RegisterStates() {
 
 int Startup(const Options& opts) {
     options = opts;
+    if (!options.recordPath.empty()) PrepareRecording();
     FrameRateController::SetClock(options.clock);
     SplashState::SetLoadClock(options.loadClock);
 
@@ -79,6 +151,13 @@ int Startup(const Options& opts) {
     }
     Window::fullscreen = true;
     Log::Line("Screen Resolution: ", desktopW, ", ", desktopH);
+    if (!options.recordPath.empty() &&
+        !SessionRecorder::Start(options.recordPath, RecordingOptions(desktopW, desktopH))) {
+        Log::Line("ERROR Game::Startup: cannot write the recording ", options.recordPath);
+        std::fprintf(stderr, "pennywick: cannot write the recording %s\n",
+                     options.recordPath.c_str());
+        return -1;
+    }
 
     const menus::Settings::Values settings = menus::Settings::Load();
     if (!Window::Create(w, h)) return -1;
@@ -106,6 +185,7 @@ int Startup(const Options& opts) {
 
 void RunFrame() {
     FrameRateController::FrameStart();
+    SessionRecorder::FrameBegin();
     if (options.onFrameBegin) options.onFrameBegin();
     const double started = platform::CounterSeconds();
     Window::PumpMessages();
@@ -130,6 +210,7 @@ void RunFrame() {
     lastCost.draw = drawn - drawStarted;
     lastCost.work = (finished - started) - (inspected - drawn);
     FrameRateController::FrameEnd();
+    SessionRecorder::FrameEnd();
     if (options.onFrameEnd) options.onFrameEnd();
 }
 
@@ -138,6 +219,7 @@ void RunStateLoop() {
 }
 
 int Shutdown() {
+    SessionRecorder::Stop();
     FrameRateController::LogDropSummary();
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
@@ -151,6 +233,10 @@ int Shutdown() {
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
     SplashState::SetLoadClock(nullptr);
+    if (recordingClock) {
+        GameRandom::SetClock(GameRandom::Clock());
+        recordingClock.reset();
+    }
     options = Options();
     return 0;
 }

@@ -223,6 +223,12 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!ToDouble(w[1], cmd.x) || cmd.x < 0) return error = "bad seconds", false;
         return true;
     }
+    if (verb == "frame") {
+        cmd.op = Op::Frame;
+        if (!need(2)) return false;
+        if (!ToDouble(w[1], cmd.x) || !(cmd.x > 0.0)) return error = "bad seconds", false;
+        return true;
+    }
     if (verb == "goto") {
         cmd.op = Op::Goto;
         if (!need(2)) return false;

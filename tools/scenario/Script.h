@@ -27,6 +27,7 @@ enum class Op {
     Close,              // the user closes the window
     Focus,              // a = 1 gained, 0 lost
     Stall,              // x = extra seconds this frame lasts
+    Frame,              // x = seconds this frame's work takes (a slow frame above 1/60 s)
     Goto,               // a = next state id (a shortcut, not player input)
     Screenshot,         // text = file name
     ExpectState,        // a = state id
