@@ -1,9 +1,13 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,6 @@
 #include "graphics/Renderer.h"
 #include "levels/LevelState.h"
 #include "menus/MainMenu.h"
-#include "menus/SaveFile.h"
 #include "menus/Settings.h"
 #include "menus/SplashState.h"
 #include "objects/ObjectManager.h"
@@ -67,38 +70,58 @@ void PrepareRecording() {
     if (!options.loadClock) options.loadClock = SteadyLoadClock();
 }
 
-// The options of the recorded script: the clock start, the desktop, and a save folder of the
-// replay's own holding the slots this one holds.
+// A save folder file's text as seedfile lines, each line quoted; false when the text has
+// characters a script line cannot hold or does not end its last line.
+bool SeedFileLines(const std::string& name, const std::string& text,
+                   std::vector<std::string>& lines) {
+    if (text.empty() || text.back() != '\n') return false;
+    std::string line;
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            lines.push_back("seedfile " + name + " \"" + line + "\"");
+            line.clear();
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (c == '"' || c == '\\') {
+            line += '\\';
+            line += c;
+        } else if (u < 0x20 || u == 0x7F) {
+            return false;
+        } else {
+            line += c;
+        }
+    }
+    return true;
+}
+
+// The options of the recorded script: the clock start, the desktop, and a fresh save folder
+// holding what this one holds (the slots, achievements, high scores and settings; not the log).
 std::vector<std::string> RecordingOptions(int desktopW, int desktopH) {
+    constexpr std::uintmax_t kMaxSeededBytes = 1 << 16;
     std::vector<std::string> lines;
     lines.push_back("clockstart " + SessionRecorder::ExactNumber(recordClockStart));
     lines.push_back("desktop " + std::to_string(desktopW) + " " + std::to_string(desktopH));
     lines.push_back("savefolder fresh");
-    for (int slot = 0; slot < 3; ++slot) {
-        menus::SaveRecord r;
-        const std::string name = "Save" + std::to_string(slot);
-        if (menus::ReadSaveFile(SaveFolder() + name, r) == menus::SaveReadResult::NotOpened)
-            continue;
-        const bool plainName =
-            !r.playerName.empty() && r.playerName.size() <= 12 &&
-            r.playerName.find_first_of(" \t\"#=") == std::string::npos;
-        if (r.gameState < 1 || r.gameState > 9 || !plainName) {
-            lines.push_back("# " + name + " is not carried: its level or name has no seedsave");
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFolder(), error))
+        if (entry.is_regular_file(error) && entry.path().filename() != "Pennywick.log")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& path : files) {
+        const std::string name = path.filename().string();
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> fileLines;
+        const bool plainName = name.find_first_of(" \t\"#") == std::string::npos;
+        if (!plainName || std::filesystem::file_size(path, error) > kMaxSeededBytes ||
+            !SeedFileLines(name, text.str(), fileLines)) {
+            lines.push_back("# not carried: " + name);
             continue;
         }
-        const menus::PlayerProgress& p = r.progress;
-        std::string line = "seedsave " + std::to_string(slot) +
-                           " level=" + std::to_string(r.gameState) + " name=" + r.playerName;
-        const std::pair<const char*, long long> values[] = {
-            {"attack", p.attack}, {"herolevel", p.level},        {"exp", p.exp},
-            {"defense", p.defense}, {"maxheal", p.maxHeal},      {"coins", p.coins},
-            {"gold", p.gold},     {"fun", p.fun},                {"games", r.gamesPlayed},
-            {"allcoins", r.coinsAllGames}, {"maxscore", r.maxScore},
-        };
-        for (const auto& [key, value] : values)
-            if (value >= 0) line += " " + std::string(key) + "=" + std::to_string(value);
-        lines.push_back(line);
-        if (r.lastGameWasOver) lines.push_back("# " + name + ": its last game was over");
+        lines.insert(lines.end(), fileLines.begin(), fileLines.end());
     }
     return lines;
 }

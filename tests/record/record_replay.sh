@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A session played by the scenario runner with recording on, then its recording replayed: the
 # replay must write the same log, line for line, and end after the same number of frames. The
-# recording must hold every kind of input the session gave, and a replay from another clock
-# start must write another log (the comparison sees the game's random decisions).
+# recording must hold every kind of input the session gave and the save folder's files it
+# started with, and a replay from another clock start must write another log (the comparison
+# sees the game's random decisions).
 #
 #   record_replay.sh RUNNER SESSION
 set -euo pipefail
@@ -22,7 +23,8 @@ frames() { sed -n 's/.*passed after \([0-9]*\) frames.*/\1/p' "$1"; }
 
 play "$work/played" "$session" --record "$work/recorded.txt"
 for kind in "key down" "key up" "button down left" "button up right" "move " "wheel up" \
-            "wheel down" "focus off" "focus on" "frame 0.05" "frame 0.3" "stall 0.2" "close"; do
+            "wheel down" "focus off" "focus on" "frame 0.05" "frame 0.3" "stall 0.2" "close" \
+            "seedfile Save0 \"Real_player_name REC\"" "seedfile settings.txt \"Fullscreen 0\""; do
     grep -q "^$kind" "$work/recorded.txt" || fail "the recording holds no \"$kind\""
 done
 play "$work/replayed" "$work/recorded.txt"

@@ -141,6 +141,8 @@ class Run {
     bool Check(const Command& cmd);
     void AfterGame(int exitCode);
     void SlowFrame(double seconds);
+    // Writes the script's seedfile files into the fresh save folder; false when one fails.
+    bool WriteSeededFiles() const;
     // Records the run into the settings' file, as the game records a session.
     void PrepareRecording(Game::Options& options, double clockStart) const;
     void Fail(const Command* cmd, const std::string& message);
@@ -637,6 +639,19 @@ void Run::SlowFrame(double seconds) {
     if (!realClock_) scriptClock_.SlowFrame(seconds);
 }
 
+bool Run::WriteSeededFiles() const {
+    for (const SeededFile& seed : script_.options.seededFiles) {
+        const std::string path = SaveFolder() + seed.name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << seed.text;
+        if (!out.flush()) {
+            std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 void Run::PrepareRecording(Game::Options& options, double clockStart) const {
     if (settings_.recordPath.empty()) return;
     options.recordPath = settings_.recordPath;
@@ -758,6 +773,8 @@ int Run::Execute() {
             }
         }
     }
+
+    if (!documents.empty() && !WriteSeededFiles()) return 1;
 
     logLines.clear();
     echoLog = settings_.verbose;

@@ -76,6 +76,13 @@ struct SeededSave {
     menus::SaveRecord record;
 };
 
+// A file written into the run's fresh save folder before the game starts, as a recorded
+// session found it: its name there and its whole text.
+struct SeededFile {
+    std::string name;
+    std::string text;
+};
+
 struct Options {
     bool headless = false;
     bool headlessSet = false;
@@ -88,6 +95,7 @@ struct Options {
     // draws, which reseed from the clock.
     double clockStart = 1700000000.0;
     std::vector<SeededSave> seededSaves;
+    std::vector<SeededFile> seededFiles;
 };
 
 struct Script {
