@@ -14,13 +14,13 @@ constexpr long kMaxUnwrittenFrames = 30;
 constexpr long kEndMargin = 60;
 
 std::FILE* file = nullptr;
-long frame = -1;            // the running frame, numbered from 0 as the runner numbers them
-long lastCommandFrame = 0;  // the frame of the last commands written
-long lastWrittenFrame = 0;  // the frame whose end last wrote the buffer out
-std::string frameLines;     // this frame's commands
-std::string unwritten;      // whole frames not yet written to the file
-bool urgent = false;        // this frame holds more than moves and frame lengths
-bool held[kKeyCount] = {};  // keys down as the messages said, to leave out auto-repeat
+long frame = -1;           // the running frame, numbered from 0 as the runner numbers them
+long lastCommandFrame = 0; // the frame of the last commands written
+long lastWrittenFrame = 0; // the frame whose end last wrote the buffer out
+std::string frameLines;    // this frame's commands
+std::string unwritten;     // whole frames not yet written to the file
+bool urgent = false;       // this frame holds more than moves and frame lengths
+bool held[kKeyCount] = {}; // keys down as the messages said, to leave out auto-repeat
 bool pointerKnown = false;
 int lastX = 0, lastY = 0;
 bool focus = true; // a replay's window starts focused
@@ -61,12 +61,12 @@ std::string KeyName(int key) {
         const char* name;
     };
     static const Named named[] = {
-        {0x08, "Backspace"}, {0x09, "Tab"},     {0x0D, "Enter"},    {0x10, "Shift"},
-        {0x11, "Ctrl"},      {0x12, "Alt"},     {0x1B, "Escape"},   {0x20, "Space"},
-        {0x21, "PageUp"},    {0x22, "PageDown"}, {0x23, "End"},     {0x24, "Home"},
-        {0x25, "Left"},      {0x26, "Up"},      {0x27, "Right"},    {0x28, "Down"},
-        {0x2D, "Insert"},    {0x2E, "Delete"},  {0xA0, "LShift"},   {0xA1, "RShift"},
-        {0xA2, "LCtrl"},     {0xA3, "RCtrl"},   {0xA4, "LAlt"},     {0xA5, "RAlt"},
+        {0x08, "Backspace"}, {0x09, "Tab"},      {0x0D, "Enter"},  {0x10, "Shift"},
+        {0x11, "Ctrl"},      {0x12, "Alt"},      {0x1B, "Escape"}, {0x20, "Space"},
+        {0x21, "PageUp"},    {0x22, "PageDown"}, {0x23, "End"},    {0x24, "Home"},
+        {0x25, "Left"},      {0x26, "Up"},       {0x27, "Right"},  {0x28, "Down"},
+        {0x2D, "Insert"},    {0x2E, "Delete"},   {0xA0, "LShift"}, {0xA1, "RShift"},
+        {0xA2, "LCtrl"},     {0xA3, "RCtrl"},    {0xA4, "LAlt"},   {0xA5, "RAlt"},
     };
     for (const Named& k : named)
         if (k.code == key) return k.name;
@@ -119,8 +119,8 @@ bool Active() {
 void Stop() {
     if (!file) return;
     if (frame >= 0) {
-        unwritten += "waitfor exit max " + std::to_string(frame - lastCommandFrame + kEndMargin) +
-                     "\n";
+        unwritten +=
+            "waitfor exit max " + std::to_string(frame - lastCommandFrame + kEndMargin) + "\n";
         WriteOut();
     }
     std::fclose(file);

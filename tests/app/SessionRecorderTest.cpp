@@ -103,8 +103,8 @@ TEST(SessionRecorderText, NumbersAndKeysReadBackAsWritten) {
     EXPECT_EQ(SessionRecorder::ExactNumber(1700000000.0), "1700000000");
     EXPECT_EQ(SessionRecorder::ExactNumber(0.05), "0.05");
     const std::pair<int, const char*> keys[] = {
-        {'Q', "Q"},     {'7', "7"},     {0x0D, "Enter"}, {0x1B, "Escape"}, {0x71, "F2"},
-        {0x25, "Left"}, {0xA5, "RAlt"}, {0xBA, "0xBA"},
+        {'Q', "Q"},   {'7', "7"},     {0x0D, "Enter"}, {0x1B, "Escape"},
+        {0x71, "F2"}, {0x25, "Left"}, {0xA5, "RAlt"},  {0xBA, "0xBA"},
     };
     for (const auto& [code, name] : keys)
         EXPECT_EQ(SessionRecorder::KeyName(code), name);
