@@ -1,19 +1,23 @@
 // The session recorder's script: what reaches the file and when, auto-repeat, the pointer per
-// frame, the waits between frames, exact numbers; and the stepped clock's slow frames as the
-// frame-rate controller sees them.
+// frame, the waits between frames, exact numbers; the stepped clock's slow frames as the
+// frame-rate controller sees them, and a recording clock's frames replayed on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/AppTestSupport.h"
 #include "app/FrameRateController.h"
 #include "app/GameStateManager.h"
 #include "app/SessionRecorder.h"
+#include "app/RecordingClock.h"
 #include "app/SteppedClock.h"
+#include "platform/Timer.h"
 
 namespace {
 
@@ -142,4 +146,55 @@ TEST(SteppedClockTest, SlowFramesAsTheFrameRateControllerSeesThem) {
         EXPECT_NEAR(FrameRateController::frameTime, 1.0 / 60.0, 1e-9) << c.work;
         apptest::ResetCore();
     }
+}
+
+// Frames of a recorded session on the real counter, some fast, some slow (one beyond the 0.1 s
+// clamp), then the recorded lines fed to a stepped clock as a replay feeds them: the replay's
+// frame times equal the session's, bit for bit.
+TEST(RecordingClockTest, TheRecordedFrameLengthsReplayToTheSameFrameTimes) {
+    apptest::ResetCore();
+    apptest::TempFolder folder;
+    const std::string path = folder.Path() + "/session.txt";
+    ASSERT_TRUE(SessionRecorder::Start(path, {}));
+    GameStateManager::current = GS_LEVEL_1;
+    RecordingClock recording;
+    FrameRateController::SetClock(&recording);
+    const double work[] = {0.0, 0.03, 0.005, 0.0, 0.12, 0.02, 0.0};
+    std::vector<double> played;
+    for (const double seconds : work) {
+        FrameRateController::FrameStart();
+        SessionRecorder::FrameBegin();
+        platform::SleepSeconds(seconds);
+        FrameRateController::FrameEnd();
+        SessionRecorder::FrameEnd();
+        played.push_back(FrameRateController::frameTime);
+    }
+    SessionRecorder::Stop();
+    EXPECT_NEAR(played[1], 0.03, 0.02);
+    EXPECT_DOUBLE_EQ(played[4], 0.1);
+
+    // The slow frames' lengths by frame, as the runner reads them.
+    std::vector<double> lengths(std::size(work), 0.0);
+    std::ifstream in(path);
+    std::string word;
+    long frame = 0;
+    while (in >> word) {
+        if (word == "wait") {
+            long n = 0;
+            in >> n;
+            frame += n;
+        } else if (word == "frame") {
+            in >> word;
+            lengths.at(static_cast<size_t>(frame)) = std::strtod(word.c_str(), nullptr);
+        }
+    }
+    SteppedClock replay;
+    FrameRateController::SetClock(&replay);
+    for (size_t i = 0; i < played.size(); ++i) {
+        FrameRateController::FrameStart();
+        if (lengths[i] > 0.0) replay.SlowFrame(lengths[i]);
+        FrameRateController::FrameEnd();
+        EXPECT_EQ(FrameRateController::frameTime, played[i]) << "frame " << i;
+    }
+    apptest::ResetCore();
 }
