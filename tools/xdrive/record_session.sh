@@ -6,7 +6,7 @@
 #
 #   tools/xdrive/record_session.sh GAME RUNNER OUTDIR
 #
-# DISPLAY must be set. Needs xdotool, a C compiler and Xlib's headers. The script ends with
+# DISPLAY must be set. Needs xdotool, ImageMagick's import, a C compiler and Xlib's headers. The script ends with
 # status 0 when the two logs are equal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -91,6 +91,7 @@ move -200 100
 move 100 -100
 move 300 200
 sleep 1
+import -window root "$out/game_before_close.png" 2>/dev/null || true
 "$out/close_window" Pennywick
 for _ in $(seq 1 400); do
     kill -0 "$pid" 2>/dev/null || break
