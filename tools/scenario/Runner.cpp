@@ -24,6 +24,7 @@
 #include "app/Input.h"
 #include "app/Log.h"
 #include "app/SaveFolder.h"
+#include "app/SteppedClock.h"
 #include "app/Window.h"
 #include "game/Game.h"
 #include "graphics/GLErrorCheck.h"
@@ -87,30 +88,13 @@ long PageBytes() {
 }
 #endif
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = SteppedClock::kFrameSeconds;
 // Frames the game gets to shut down after the runner closed its window.
 constexpr long kCloseGrace = 300;
-// With the scripted clock, the loading screen's time budget runs on a clock that moves on by
-// this much at every reading, as if each asset took that long to load: the loading screen then
-// loads the same four assets in every frame of every run.
-constexpr double kScriptedLoadSeconds = 0.0025;
 
 // Advances 1/60 s per frame, never sleeps: the wait at the end of a frame jumps to the next
-// whole frame. A stall adds time inside one frame.
-class ScriptClock : public FrameRateController::Clock {
-  public:
-    double Now() override { return static_cast<double>(ticks_) * kFrameSeconds + extra_; }
-    void WaitPast(double start, double duration) override {
-        const double target = start + duration;
-        const double frames = std::ceil((target - extra_) / kFrameSeconds - 1e-6);
-        if (frames > static_cast<double>(ticks_)) ticks_ = static_cast<long long>(frames);
-    }
-    void Stall(double seconds) { extra_ += seconds; }
-
-  private:
-    long long ticks_ = 0;
-    double extra_ = 0.0;
-};
+// whole frame. A stall adds time inside one frame; a slow frame's work ends later.
+using ScriptClock = SteppedClock;
 
 // A script's file path: absolute as written, otherwise inside the game's save folder.
 std::filesystem::path SaveFolderPath(const std::string& written) {
@@ -159,6 +143,11 @@ class Run {
     bool Do(const Command& cmd);
     bool Check(const Command& cmd);
     void AfterGame(int exitCode);
+    void SlowFrame(double seconds);
+    // Writes the script's seedfile files into the fresh save folder; false when one fails.
+    bool WriteSeededFiles() const;
+    // Records the run into the settings' file, as the game records a session.
+    void PrepareRecording(Game::Options& options, double clockStart) const;
     void Fail(const Command* cmd, const std::string& message);
     void CloseGame();
     void VirtualToPixel(double x, double y, int& px, int& py) const;
@@ -435,6 +424,9 @@ bool Run::Do(const Command& cmd) {
         else
             scriptClock_.Stall(cmd.x);
         return true;
+    case Op::Frame:
+        SlowFrame(cmd.x);
+        return true;
     case Op::Goto:
         GameStateManager::next = cmd.a;
         return true;
@@ -680,6 +672,30 @@ void Run::AfterGame(int exitCode) {
                           std::to_string(exitCode));
 }
 
+void Run::SlowFrame(double seconds) {
+    // On the machine's clock a frame lasts as long as it takes.
+    if (!realClock_) scriptClock_.SlowFrame(seconds);
+}
+
+bool Run::WriteSeededFiles() const {
+    for (const SeededFile& seed : script_.options.seededFiles) {
+        const std::string path = SaveFolder() + seed.name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << seed.text;
+        if (!out.flush()) {
+            std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void Run::PrepareRecording(Game::Options& options, double clockStart) const {
+    if (settings_.recordPath.empty()) return;
+    options.recordPath = settings_.recordPath;
+    if (!realClock_) options.recordClockStart = clockStart;
+}
+
 struct FrameCostStats {
     double p50 = 0.0, p99 = 0.0, mean = 0.0, max = 0.0; // milliseconds
 };
@@ -758,8 +774,8 @@ int Run::Execute() {
     Game::Options options;
     options.headless = headless_;
     options.clock = realClock_ ? nullptr : &scriptClock_;
-    double loadClock = 0.0;
-    if (!realClock_) options.loadClock = [&loadClock] { return loadClock += kScriptedLoadSeconds; };
+    // With the scripted clock the loading screen loads the same four assets in every frame.
+    if (!realClock_) options.loadClock = Game::SteadyLoadClock();
     options.desktopWidth = script_.options.desktopWidth;
     options.desktopHeight = script_.options.desktopHeight;
     options.onFrameBegin = [this] { FrameBegin(); };
@@ -771,6 +787,7 @@ int Run::Execute() {
         settings_.clockStart >= 0.0 ? settings_.clockStart : script_.options.clockStart;
     if (!realClock_)
         GameRandom::SetClock([this, clockStart] { return clockStart + scriptClock_.Now(); });
+    PrepareRecording(options, clockStart);
 
     // A save folder of the run's own: a temporary Documents folder, removed afterwards.
     std::filesystem::path documents;
@@ -794,6 +811,8 @@ int Run::Execute() {
             }
         }
     }
+
+    if (!documents.empty() && !WriteSeededFiles()) return 1;
 
     logLines.clear();
     echoLog = settings_.verbose;
