@@ -109,6 +109,44 @@ bool FileHolds(const std::filesystem::path& path, const std::string& needle) {
     return contents.str().find(needle) != std::string::npos;
 }
 
+// A temporary Documents folder for one run: XDG_DOCUMENTS_DIR points at it until it is
+// removed, then gets its old value back.
+class FreshDocuments {
+  public:
+    FreshDocuments() = default;
+    FreshDocuments(const FreshDocuments&) = delete;
+    FreshDocuments& operator=(const FreshDocuments&) = delete;
+    ~FreshDocuments() { Remove(); }
+
+    bool Make() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
+        if (!MakeTemporaryFolder(pattern)) return false;
+        const char* had = std::getenv("XDG_DOCUMENTS_DIR");
+        hadOld_ = had != nullptr;
+        if (had) old_ = had;
+        folder_ = pattern;
+        SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
+        return true;
+    }
+
+    void Remove() {
+        if (folder_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+        if (hadOld_)
+            SetEnvironment("XDG_DOCUMENTS_DIR", old_.c_str());
+        else
+            ClearEnvironment("XDG_DOCUMENTS_DIR");
+    }
+
+  private:
+    std::filesystem::path folder_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
 struct PendingRelease {
     long frame;
     WindowMessage message;
@@ -164,14 +202,14 @@ class Run {
     ScriptClock scriptClock_;
     bool realClock_ = false;
 
-    size_t next_ = 0;      // next command
-    bool waiting_ = false; // the command before next_ is a wait still running
-    long waitLeft_ = 0;    // frames of a plain wait
-    long waited_ = 0;      // frames a waitfor has waited
-    size_t logScan_ = 0;   // first log line a waitfor log has not looked at
+    size_t next_ = 0;                 // next command
+    bool waiting_ = false;            // the command before next_ is a wait still running
+    long waitLeft_ = 0;               // frames of a plain wait
+    long waited_ = 0;                 // frames a waitfor has waited
+    size_t logScan_ = 0;              // first log line a waitfor log has not looked at
     std::map<int, size_t> loopMarks_; // per "repeat ... until" loop: log lines at its start
-    long frame_ = -1;      // index of the running frame
-    long closedAt_ = -1;   // frame in which the runner closed the window
+    long frame_ = -1;                 // index of the running frame
+    long closedAt_ = -1;              // frame in which the runner closed the window
     bool failed_ = false;
     std::vector<PendingRelease> releases_;
     std::vector<const Command*> drawn_; // screenshots and pixel checks of this frame
@@ -789,20 +827,14 @@ int Run::Execute() {
         GameRandom::SetClock([this, clockStart] { return clockStart + scriptClock_.Now(); });
     PrepareRecording(options, clockStart);
 
-    // A save folder of the run's own: a temporary Documents folder, removed afterwards.
-    std::filesystem::path documents;
-    std::string oldDocuments;
-    const char* had = std::getenv("XDG_DOCUMENTS_DIR");
-    if (had) oldDocuments = had;
+    // A save folder of the run's own: a temporary Documents folder, removed afterwards (also
+    // when seeding it fails).
+    FreshDocuments documents;
     if (script_.options.freshSaveFolder) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
-        if (!MakeTemporaryFolder(pattern)) {
+        if (!documents.Make()) {
             std::cerr << script_.name << ": FAIL cannot make a save folder\n";
             return 1;
         }
-        documents = pattern;
-        SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
         for (const SeededSave& seed : script_.options.seededSaves) {
             const std::string path = SaveFolder() + "Save" + std::to_string(seed.slot);
             if (!menus::WriteSaveFile(path, seed.record)) {
@@ -810,9 +842,8 @@ int Run::Execute() {
                 return 1;
             }
         }
+        if (!WriteSeededFiles()) return 1;
     }
-
-    if (!documents.empty() && !WriteSeededFiles()) return 1;
 
     logLines.clear();
     echoLog = settings_.verbose;
@@ -824,14 +855,7 @@ int Run::Execute() {
     CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
-    if (!documents.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(documents, ignored);
-        if (had)
-            SetEnvironment("XDG_DOCUMENTS_DIR", oldDocuments.c_str());
-        else
-            ClearEnvironment("XDG_DOCUMENTS_DIR");
-    }
+    documents.Remove();
 
     AfterGame(exitCode);
     std::printf("%s: %s after %ld frames (%.2f s of game time, %.2f s real%s), exit status %d, "
