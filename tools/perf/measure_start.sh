@@ -4,6 +4,8 @@
 #   start_to_menu_s     from launching the process to the first main-menu frame
 #   loading_s           from the first queued asset to the end of loading
 #   longest_loading_ms  the longest frame of the loading screen on the main thread
+#   longest_update_ms   the longest update of those frames: the loading's own work in a frame
+#                       (the rest of a frame is drawing and presenting it)
 #   loading_frames      the frames the loading screen took
 #   rss_menu_mib        resident memory in the menu, 2.5 s after it appeared
 #   hwm_menu_mib        the peak resident memory up to then
@@ -37,7 +39,7 @@ perl -MTime::HiRes=time -e '
     my $log_prefix = qr/\s*log\| /;
     my $log;
     open($log, ">", $keep) or die "measure_start: $keep: $!\n" if $keep ne "";
-    my ($menu, $coin, $first, $done, $frames, $longest, $rss, $hwm);
+    my ($menu, $coin, $first, $done, $frames, $longest, $update, $rss, $hwm);
     while (my $line = <$run>) {
         my $t = time - $start;
         printf $log "%9.3f %s", $t, $line if $log;
@@ -54,13 +56,14 @@ perl -MTime::HiRes=time -e '
             }
         }
         $longest = $1 if $line =~ /^main thread per frame .*frame p50 \S+ p99 \S+ max (\S+)/;
+        $update = $1 if $line =~ /^main thread per frame .*update p50 \S+ p99 \S+ max (\S+)/;
     }
     close($run);
     my $status = $? >> 8;
     die "measure_start: the run failed (status $status)\n" if $status != 0;
     die "measure_start: the run did not reach the menu\n"
         unless defined $menu && defined $first && defined $done && defined $rss;
-    printf "start_to_menu_s %.2f loading_s %.2f longest_loading_ms %.1f loading_frames %d " .
-           "rss_menu_mib %.1f hwm_menu_mib %.1f\n",
-           $menu, $done - $first, $longest // -1, $frames, $rss, $hwm;
+    printf "start_to_menu_s %.2f loading_s %.2f longest_loading_ms %.1f longest_update_ms %.1f " .
+           "loading_frames %d rss_menu_mib %.1f hwm_menu_mib %.1f\n",
+           $menu, $done - $first, $longest // -1, $update // -1, $frames, $rss, $hwm;
 ' "$runner" "$here/start_to_menu.txt" "$tmp/shots" "${PERF_LOG:-}"
