@@ -14,6 +14,10 @@ enum class Op {
     WaitForState,       // a = state id, b = max frames
     WaitForLog,         // text, b = max frames
     WaitForExit,        // b = max frames
+    WaitForPlanning,    // b = max frames: the turn clock of a level is in its planning phase
+    LoopMark,           // a = loop id: remembers how many log lines there are
+    LoopUntil,          // a = loop id, b = commands to skip when the loop is done: text = a line
+                        // since the mark holds one of its |-separated parts; no text = planning
     KeyDown,            // a = virtual key
     KeyUp,              // a = virtual key
     KeyPress,           // a = virtual key: down now, up a frame later
@@ -27,6 +31,7 @@ enum class Op {
     Close,              // the user closes the window
     Focus,              // a = 1 gained, 0 lost
     Stall,              // x = extra seconds this frame lasts
+    Frame,              // x = seconds this frame's work takes (a slow frame above 1/60 s)
     Goto,               // a = next state id (a shortcut, not player input)
     Screenshot,         // text = file name
     ExpectState,        // a = state id
@@ -66,6 +71,7 @@ struct Command {
     int tolerance = 0;
     std::string text;
     std::string needle;
+    bool wholeLog = false; // LoopUntil: every line of the run counts, not only those since the mark
 };
 
 // A save slot written into the run's fresh save folder before the game starts: the slot a
@@ -73,6 +79,13 @@ struct Command {
 struct SeededSave {
     int slot = 0;
     menus::SaveRecord record;
+};
+
+// A file written into the run's fresh save folder before the game starts, as a recorded
+// session found it: its name there and its whole text.
+struct SeededFile {
+    std::string name;
+    std::string text;
 };
 
 struct Options {
@@ -87,6 +100,7 @@ struct Options {
     // draws, which reseed from the clock.
     double clockStart = 1700000000.0;
     std::vector<SeededSave> seededSaves;
+    std::vector<SeededFile> seededFiles;
 };
 
 struct Script {
