@@ -96,8 +96,8 @@ void Texture::Load(const std::string& path) {
     GLuint texture = 0, table = 0;
     if (image.Indexed() && !OneValue(image.indices.data(), count, 1)) {
         texture = Upload(GL_R8, GL_RED, width, height, image.indices.data(), GL_NEAREST);
-        table = texture ? Upload(GL_RGBA8, GL_RGBA, 256, 1, image.colourTable.data(), GL_NEAREST)
-                        : 0;
+        table =
+            texture ? Upload(GL_RGBA8, GL_RGBA, 256, 1, image.colourTable.data(), GL_NEAREST) : 0;
         if (table == 0 && texture) {
             gl::DeleteTextures(1, &texture);
             texture = 0;

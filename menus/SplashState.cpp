@@ -83,9 +83,9 @@ void ShowPercentage(int32_t percent) {
 }
 
 // Loads as many queued assets as fit in this frame's budget; the frame after the last one
-// starts the final fade. On the real clock a frame does not wait for a picture still being decoded ahead: it ends
-// its loading there and the coin goes on turning. A scripted clock waits for it, so that a
-// replay loads the same assets in the same frames.
+// starts the final fade. On the real clock a frame does not wait for a picture still being decoded
+// ahead: it ends its loading there and the coin goes on turning. A scripted clock waits for it, so
+// that a replay loads the same assets in the same frames.
 void LoadAssets() {
     const std::size_t loaded =
         loadClock ? loader.LoadWithin(kLoadBudgetSeconds, loadClock)

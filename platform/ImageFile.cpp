@@ -251,8 +251,8 @@ struct Prefetch {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Entry> entries;
-    size_t next = 0;     // the first entry the thread has not looked at
-    size_t held = 0;     // bytes of ready pictures not taken yet
+    size_t next = 0; // the first entry the thread has not looked at
+    size_t held = 0; // bytes of ready pictures not taken yet
     size_t maxBytes = 0;
     bool stopping = false;
     std::thread thread;
