@@ -510,6 +510,9 @@ void Run::Advance() {
             waited_ = 0;
             logScan_ = 0;
             break;
+        case Op::SkipIfLog:
+            if (LogHas(cmd.text, false)) next_ += size_t(cmd.a);
+            break;
         default:
             if (!Do(cmd)) return;
         }
@@ -628,6 +631,9 @@ void Run::AfterGame(int exitCode) {
             break;
         case Op::ExpectExit:
             exitChecks_.push_back(&cmd);
+            break;
+        case Op::SkipIfLog:
+            if (LogHas(cmd.text, false)) next_ += size_t(cmd.a);
             break;
         case Op::Wait:
         case Op::WaitForExit:

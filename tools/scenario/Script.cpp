@@ -526,12 +526,34 @@ int KeyFromName(const std::string& name) {
     return 0;
 }
 
-bool ParseScript(const std::string& text, Script& script, std::string& error) {
+namespace {
+
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Appends the commands of one file to the script. folder: where included files are looked
+// up; depth: how deep inside includes this file lies (0 for the script itself, whose options
+// it also reads; an included file holds commands only).
+bool ParseLines(const std::string& text, Script& script, std::string& error,
+                const std::string& folder, int depth) {
     struct Block {
         size_t start; // first command of the block
         int count;
+        std::string until; // the block ends before a round once a log line holds this
     };
     constexpr size_t kMaxCommands = 5000000;
+    constexpr int kMaxIncludeDepth = 8;
     std::vector<Block> blocks;
     std::istringstream in(text);
     std::string line;
@@ -539,62 +561,116 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     std::vector<std::string> words;
     while (std::getline(in, line)) {
         ++lineNo;
+        const std::string where = "line " + std::to_string(lineNo) + ": ";
         std::string why;
         if (!Tokenize(line, words, why)) {
-            error = "line " + std::to_string(lineNo) + ": " + why;
+            error = where + why;
             return false;
         }
         if (words.empty()) continue;
         bool isOption = false;
         if (!ParseOption(words, script.options, isOption, why)) {
-            error = "line " + std::to_string(lineNo) + ": " + why;
+            error = where + why;
             return false;
         }
         if (isOption) {
+            if (depth > 0) {
+                error = where + "an included file holds commands only";
+                return false;
+            }
             if (!script.commands.empty()) {
-                error = "line " + std::to_string(lineNo) + ": options come before commands";
+                error = where + "options come before commands";
                 return false;
             }
             continue;
         }
-        // repeat N [env NAME] ... end: the block runs N times (NAME's value when it is set).
-        if (Lower(words[0]) == "repeat") {
+        const std::string verb = Lower(words[0]);
+        // include FILE: the commands of FILE (relative to this file's folder) come here.
+        if (verb == "include") {
+            if (words.size() != 2) {
+                error = where + "include FILE";
+                return false;
+            }
+            if (depth >= kMaxIncludeDepth) {
+                error = where + "includes nested too deep";
+                return false;
+            }
+            const std::string path = !words[1].empty() && words[1][0] == '/'
+                                         ? words[1]
+                                         : folder + words[1];
+            std::string included;
+            if (!ReadText(path, included)) {
+                error = where + "cannot read " + path;
+                return false;
+            }
+            if (!ParseLines(included, script, why, FolderOf(path), depth + 1)) {
+                error = where + words[1] + ", " + why;
+                return false;
+            }
+            continue;
+        }
+        // repeat N [env NAME] [until log "TEXT"] ... end: the block runs N times (NAME's value
+        // when it is set); with until, it stops before a round once a log line holds TEXT.
+        if (verb == "repeat") {
+            std::vector<std::string> w = words;
+            std::string until;
+            if (w.size() >= 5 && Lower(w[w.size() - 3]) == "until" &&
+                Lower(w[w.size() - 2]) == "log") {
+                until = w.back();
+                if (until.empty()) {
+                    error = where + "until log needs a text";
+                    return false;
+                }
+                w.resize(w.size() - 3);
+            }
             int count = 0;
-            const bool fromEnv = words.size() == 4 && Lower(words[2]) == "env";
-            if ((words.size() != 2 && !fromEnv) || !ToInt(words[1], count) || count < 0) {
-                error = "line " + std::to_string(lineNo) + ": repeat N [env NAME]";
+            const bool fromEnv = w.size() == 4 && Lower(w[2]) == "env";
+            if ((w.size() != 2 && !fromEnv) || !ToInt(w[1], count) || count < 0) {
+                error = where + "repeat N [env NAME] [until log \"TEXT\"]";
                 return false;
             }
-            const char* value = fromEnv ? std::getenv(words[3].c_str()) : nullptr;
+            const char* value = fromEnv ? std::getenv(w[3].c_str()) : nullptr;
             if (value && *value && (!ToInt(value, count) || count < 0)) {
-                error = "line " + std::to_string(lineNo) + ": " + words[3] + " is no count";
+                error = where + w[3] + " is no count";
                 return false;
             }
-            blocks.push_back({script.commands.size(), count});
+            blocks.push_back({script.commands.size(), count, until});
             continue;
         }
-        if (Lower(words[0]) == "end" && words.size() == 1) {
+        if (verb == "end" && words.size() == 1) {
             if (blocks.empty()) {
-                error = "line " + std::to_string(lineNo) + ": end without repeat";
+                error = where + "end without repeat";
                 return false;
             }
             const Block block = blocks.back();
             blocks.pop_back();
-            const std::vector<Command> body(script.commands.begin() + long(block.start),
-                                            script.commands.end());
+            std::vector<Command> body(script.commands.begin() + long(block.start),
+                                      script.commands.end());
             script.commands.resize(block.start);
+            if (!block.until.empty()) {
+                // Each round opens with the test; its skip reaches past the last round.
+                Command test;
+                test.op = Op::SkipIfLog;
+                test.line = lineNo;
+                test.text = block.until;
+                body.insert(body.begin(), test);
+            }
             if (body.size() * size_t(block.count) > kMaxCommands) {
-                error = "line " + std::to_string(lineNo) + ": the repeated block is too long";
+                error = where + "the repeated block is too long";
                 return false;
             }
-            for (int i = 0; i < block.count; ++i)
+            for (int i = 0; i < block.count; ++i) {
+                const size_t first = script.commands.size();
                 script.commands.insert(script.commands.end(), body.begin(), body.end());
+                if (!block.until.empty())
+                    script.commands[first].a = int(body.size() * size_t(block.count - i) - 1);
+            }
             continue;
         }
         Command cmd;
         cmd.line = lineNo;
         if (!ParseCommand(words, cmd, why)) {
-            error = "line " + std::to_string(lineNo) + ": " + why;
+            error = where + why;
             return false;
         }
         script.commands.push_back(cmd);
@@ -603,6 +679,14 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         error = "repeat without end";
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ParseScript(const std::string& text, Script& script, std::string& error,
+                 const std::string& folder) {
+    if (!ParseLines(text, script, error, folder, 0)) return false;
     // A seeded slot is only ever written into a save folder of the run's own.
     if (!script.options.seededSaves.empty() && !script.options.freshSaveFolder) {
         error = "seedsave needs savefolder fresh";
@@ -612,19 +696,17 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
 }
 
 bool LoadScript(const std::string& path, Script& script, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadText(path, text)) {
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     const size_t slash = path.find_last_of('/');
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = base.rfind('.');
     if (dot != std::string::npos) base = base.substr(0, dot);
     script.name = base;
-    return ParseScript(text.str(), script, error);
+    return ParseScript(text, script, error, FolderOf(path));
 }
 
 } // namespace scenario

@@ -52,6 +52,7 @@ enum class Op {
     Echo,               // text printed to the runner's output
     SteadyMark,         // remembers the object, particle and sound-slot counts and memory
     ExpectSteady,       // the counts equal the mark's; memory grew by at most x MB
+    SkipIfLog,          // text: once a log line holds it, the next a commands are skipped
 };
 
 struct Command {
@@ -95,8 +96,10 @@ struct Script {
     std::vector<Command> commands;
 };
 
-// Parses a script; false with a message naming the line on a bad one.
-bool ParseScript(const std::string& text, Script& script, std::string& error);
+// Parses a script; false with a message naming the line on a bad one. Files named by
+// include lines are looked up relative to folder (ending in a slash, or empty).
+bool ParseScript(const std::string& text, Script& script, std::string& error,
+                 const std::string& folder = std::string());
 bool LoadScript(const std::string& path, Script& script, std::string& error);
 
 // The virtual-key code of a key name ("F", "Enter", "Left", "7", "F5", "0x46"); 0 if unknown.
