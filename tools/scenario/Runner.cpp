@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <system_error>
@@ -160,6 +161,8 @@ class Run {
     void CloseGame();
     void VirtualToPixel(double x, double y, int& px, int& py) const;
     bool LogHas(const std::string& text, bool exact) const;
+    // A repeat ... until test: whether a line written since its block began holds the text.
+    bool LoggedSinceBlock(const Command& test);
     void PrintStats() const;
     // Fails the run on an OpenGL error reported since the last look.
     void CheckGLErrors();
@@ -188,6 +191,7 @@ class Run {
     size_t glErrorsSeen_ = 0;
     Steady steadyMark_;
     bool hasSteadyMark_ = false;
+    std::map<int, size_t> untilMarks_; // per repeat ... until block: log lines when it began
 };
 
 std::vector<std::string> logLines;
@@ -224,6 +228,16 @@ void Run::VirtualToPixel(double x, double y, int& px, int& py) const {
 bool Run::LogHas(const std::string& text, bool exact) const {
     for (const std::string& line : logLines)
         if (exact ? line == text : line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool Run::LoggedSinceBlock(const Command& test) {
+    if (test.tolerance) untilMarks_[test.b] = logLines.size();
+    std::istringstream texts(test.text); // one text a line
+    std::string text;
+    while (std::getline(texts, text))
+        for (size_t i = untilMarks_[test.b]; i < logLines.size(); ++i)
+            if (logLines[i].find(text) != std::string::npos) return true;
     return false;
 }
 
@@ -511,7 +525,7 @@ void Run::Advance() {
             logScan_ = 0;
             break;
         case Op::SkipIfLog:
-            if (LogHas(cmd.text, false)) next_ += size_t(cmd.a);
+            if (LoggedSinceBlock(cmd)) next_ += size_t(cmd.a);
             break;
         default:
             if (!Do(cmd)) return;
@@ -633,7 +647,7 @@ void Run::AfterGame(int exitCode) {
             exitChecks_.push_back(&cmd);
             break;
         case Op::SkipIfLog:
-            if (LogHas(cmd.text, false)) next_ += size_t(cmd.a);
+            if (LoggedSinceBlock(cmd)) next_ += size_t(cmd.a);
             break;
         case Op::Wait:
         case Op::WaitForExit:

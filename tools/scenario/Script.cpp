@@ -609,24 +609,35 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
             }
             continue;
         }
-        // repeat N [env NAME] [until log "TEXT"] ... end: the block runs N times (NAME's value
-        // when it is set); with until, it stops before a round once a log line holds TEXT.
+        // repeat N [env NAME] [until log "TEXT" [or log "TEXT" ...]] ... end: the block runs N
+        // times (NAME's value when it is set); with until, it stops before a round once a log
+        // line written since the block began holds one of the texts.
         if (verb == "repeat") {
             std::vector<std::string> w = words;
+            // until log "A" [or log "B" ...]: the texts, one a line, in the test's text.
             std::string until;
-            if (w.size() >= 5 && Lower(w[w.size() - 3]) == "until" &&
-                Lower(w[w.size() - 2]) == "log") {
-                until = w.back();
-                if (until.empty()) {
-                    error = where + "until log needs a text";
-                    return false;
+            size_t u = 0;
+            while (u < w.size() && Lower(w[u]) != "until") ++u;
+            if (u < w.size()) {
+                for (size_t i = u + 1;; i += 3) {
+                    if (i + 1 >= w.size() || Lower(w[i]) != "log" || w[i + 1].empty() ||
+                        w[i + 1].find('\n') != std::string::npos) {
+                        error = where + "until log \"TEXT\" [or log \"TEXT\" ...]";
+                        return false;
+                    }
+                    until += (until.empty() ? "" : "\n") + w[i + 1];
+                    if (i + 2 == w.size()) break;
+                    if (Lower(w[i + 2]) != "or") {
+                        error = where + "until log \"TEXT\" [or log \"TEXT\" ...]";
+                        return false;
+                    }
                 }
-                w.resize(w.size() - 3);
+                w.resize(u);
             }
             int count = 0;
             const bool fromEnv = w.size() == 4 && Lower(w[2]) == "env";
             if ((w.size() != 2 && !fromEnv) || !ToInt(w[1], count) || count < 0) {
-                error = where + "repeat N [env NAME] [until log \"TEXT\"]";
+                error = where + "repeat N [env NAME] [until log \"TEXT\" ...]";
                 return false;
             }
             const char* value = fromEnv ? std::getenv(w[3].c_str()) : nullptr;
@@ -648,11 +659,14 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
                                       script.commands.end());
             script.commands.resize(block.start);
             if (!block.until.empty()) {
-                // Each round opens with the test; its skip reaches past the last round.
+                // Each round opens with the test; its skip reaches past the last round. The
+                // rounds share the block's number, under which the runner remembers where
+                // the log stood when the block began.
                 Command test;
                 test.op = Op::SkipIfLog;
                 test.line = lineNo;
                 test.text = block.until;
+                test.b = ++script.untilBlocks;
                 body.insert(body.begin(), test);
             }
             if (body.size() * size_t(block.count) > kMaxCommands) {
@@ -662,8 +676,10 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
             for (int i = 0; i < block.count; ++i) {
                 const size_t first = script.commands.size();
                 script.commands.insert(script.commands.end(), body.begin(), body.end());
-                if (!block.until.empty())
+                if (!block.until.empty()) {
                     script.commands[first].a = int(body.size() * size_t(block.count - i) - 1);
+                    script.commands[first].tolerance = i == 0; // the first round marks the log
+                }
             }
             continue;
         }

@@ -52,7 +52,9 @@ enum class Op {
     Echo,               // text printed to the runner's output
     SteadyMark,         // remembers the object, particle and sound-slot counts and memory
     ExpectSteady,       // the counts equal the mark's; memory grew by at most x MB
-    SkipIfLog,          // text: once a log line holds it, the next a commands are skipped
+    SkipIfLog,          // text: texts, one a line; once a log line written since block b
+                        // began holds one, the next a commands are skipped; tolerance 1
+                        // marks the block's start
 };
 
 struct Command {
@@ -94,6 +96,7 @@ struct Script {
     std::string name;
     Options options;
     std::vector<Command> commands;
+    int untilBlocks = 0; // repeat ... until blocks numbered so far
 };
 
 // Parses a script; false with a message naming the line on a bad one. Files named by
