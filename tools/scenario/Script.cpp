@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -609,35 +610,28 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
             }
             continue;
         }
-        // repeat N [env NAME] [until log "TEXT" [or log "TEXT" ...]] ... end: the block runs N
-        // times (NAME's value when it is set); with until, it stops before a round once a log
-        // line written since the block began holds one of the texts.
+        // repeat N [env NAME] [until log "TEXT[|TEXT...]"] ... end: the block runs N times
+        // (NAME's value when it is set); with until, it stops before a round once a log line
+        // written since the block began holds one of the |-separated texts.
         if (verb == "repeat") {
             std::vector<std::string> w = words;
-            // until log "A" [or log "B" ...]: the texts, one a line, in the test's text.
+            // until log "A|B": the alternatives, one a line, in the test's text.
             std::string until;
-            size_t u = 0;
-            while (u < w.size() && Lower(w[u]) != "until") ++u;
-            if (u < w.size()) {
-                for (size_t i = u + 1;; i += 3) {
-                    if (i + 1 >= w.size() || Lower(w[i]) != "log" || w[i + 1].empty() ||
-                        w[i + 1].find('\n') != std::string::npos) {
-                        error = where + "until log \"TEXT\" [or log \"TEXT\" ...]";
-                        return false;
-                    }
-                    until += (until.empty() ? "" : "\n") + w[i + 1];
-                    if (i + 2 == w.size()) break;
-                    if (Lower(w[i + 2]) != "or") {
-                        error = where + "until log \"TEXT\" [or log \"TEXT\" ...]";
-                        return false;
-                    }
+            if (w.size() >= 4 && Lower(w[w.size() - 3]) == "until" &&
+                Lower(w[w.size() - 2]) == "log") {
+                for (const char c : w.back()) until += c == '|' ? '\n' : c;
+                if (w.back().empty() || until.find("\n\n") != std::string::npos ||
+                    until.front() == '\n' || until.back() == '\n' ||
+                    std::count(w.back().begin(), w.back().end(), '\n') > 0) {
+                    error = where + "until log \"TEXT[|TEXT...]\"";
+                    return false;
                 }
-                w.resize(u);
+                w.resize(w.size() - 3);
             }
             int count = 0;
             const bool fromEnv = w.size() == 4 && Lower(w[2]) == "env";
             if ((w.size() != 2 && !fromEnv) || !ToInt(w[1], count) || count < 0) {
-                error = where + "repeat N [env NAME] [until log \"TEXT\" ...]";
+                error = where + "repeat N [env NAME] [until log \"TEXT[|TEXT...]\"]";
                 return false;
             }
             const char* value = fromEnv ? std::getenv(w[3].c_str()) : nullptr;
