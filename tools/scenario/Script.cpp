@@ -596,9 +596,8 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
                 error = where + "includes nested too deep";
                 return false;
             }
-            const std::string path = !words[1].empty() && words[1][0] == '/'
-                                         ? words[1]
-                                         : folder + words[1];
+            const std::string path =
+                !words[1].empty() && words[1][0] == '/' ? words[1] : folder + words[1];
             std::string included;
             if (!ReadText(path, included)) {
                 error = where + "cannot read " + path;
@@ -619,7 +618,8 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
             std::string until;
             if (w.size() >= 4 && Lower(w[w.size() - 3]) == "until" &&
                 Lower(w[w.size() - 2]) == "log") {
-                for (const char c : w.back()) until += c == '|' ? '\n' : c;
+                for (const char c : w.back())
+                    until += c == '|' ? '\n' : c;
                 if (w.back().empty() || until.find("\n\n") != std::string::npos ||
                     until.front() == '\n' || until.back() == '\n' ||
                     std::count(w.back().begin(), w.back().end(), '\n') > 0) {
