@@ -1,6 +1,5 @@
 #include "Script.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -142,7 +141,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.op = Op::WaitForExit;
             return ReadMax(w, 2, cmd.b, error);
         }
-        return error = "waitfor state|log|exit", false;
+        if (what == "planning") {
+            cmd.op = Op::WaitForPlanning;
+            return ReadMax(w, 2, cmd.b, error);
+        }
+        return error = "waitfor state|log|exit|planning", false;
     }
     if (verb == "key") {
         if (!need(3)) return false;
@@ -548,13 +551,17 @@ std::string FolderOf(const std::string& path) {
 // it also reads; an included file holds commands only).
 bool ParseLines(const std::string& text, Script& script, std::string& error,
                 const std::string& folder, int depth) {
+    constexpr int kMaxIncludeDepth = 8;
     struct Block {
         size_t start; // first command of the block
         int count;
-        std::string until; // the block ends before a round once a log line holds this
+        int line;          // the repeat's line
+        int loop;          // names the loop: numbered through the script and its includes
+        bool hasUntil;     // the block may stop early...
+        std::string until; // ...once a log line has TEXT, or with no TEXT in planning
+        bool wholeLog;     // "while nolog": lines from before the block count too
     };
     constexpr size_t kMaxCommands = 5000000;
-    constexpr int kMaxIncludeDepth = 8;
     std::vector<Block> blocks;
     std::istringstream in(text);
     std::string line;
@@ -562,33 +569,32 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
     std::vector<std::string> words;
     while (std::getline(in, line)) {
         ++lineNo;
-        const std::string where = "line " + std::to_string(lineNo) + ": ";
         std::string why;
         if (!Tokenize(line, words, why)) {
-            error = where + why;
+            error = "line " + std::to_string(lineNo) + ": " + why;
             return false;
         }
         if (words.empty()) continue;
         bool isOption = false;
         if (!ParseOption(words, script.options, isOption, why)) {
-            error = where + why;
+            error = "line " + std::to_string(lineNo) + ": " + why;
             return false;
         }
         if (isOption) {
             if (depth > 0) {
-                error = where + "an included file holds commands only";
+                error = "line " + std::to_string(lineNo) + ": an included file holds commands only";
                 return false;
             }
             if (!script.commands.empty()) {
-                error = where + "options come before commands";
+                error = "line " + std::to_string(lineNo) + ": options come before commands";
                 return false;
             }
             continue;
         }
-        const std::string verb = Lower(words[0]);
         // include FILE: the commands of FILE (relative to this file's folder) come here.
-        if (verb == "include") {
-            if (words.size() != 2) {
+        if (Lower(words[0]) == "include") {
+            const std::string where = "line " + std::to_string(lineNo) + ": ";
+            if (words.size() != 2 || words[1].empty()) {
                 error = where + "include FILE";
                 return false;
             }
@@ -596,8 +602,7 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
                 error = where + "includes nested too deep";
                 return false;
             }
-            const std::string path =
-                !words[1].empty() && words[1][0] == '/' ? words[1] : folder + words[1];
+            const std::string path = words[1][0] == '/' ? words[1] : folder + words[1];
             std::string included;
             if (!ReadText(path, included)) {
                 error = where + "cannot read " + path;
@@ -609,78 +614,92 @@ bool ParseLines(const std::string& text, Script& script, std::string& error,
             }
             continue;
         }
-        // repeat N [env NAME] [until log "TEXT[|TEXT...]"] ... end: the block runs N times
-        // (NAME's value when it is set); with until, it stops before a round once a log line
-        // written since the block began holds one of the |-separated texts.
-        if (verb == "repeat") {
-            std::vector<std::string> w = words;
-            // until log "A|B": the alternatives, one a line, in the test's text.
+        // repeat N [env NAME] [until log "TEXT"] ... end: the block runs N times (NAME's value
+        // when it is set), or fewer when a log line holding TEXT is written in the meantime.
+        if (Lower(words[0]) == "repeat") {
+            std::vector<std::string> head = words;
             std::string until;
-            if (w.size() >= 4 && Lower(w[w.size() - 3]) == "until" &&
-                Lower(w[w.size() - 2]) == "log") {
-                for (const char c : w.back())
-                    until += c == '|' ? '\n' : c;
-                if (w.back().empty() || until.find("\n\n") != std::string::npos ||
-                    until.front() == '\n' || until.back() == '\n' ||
-                    std::count(w.back().begin(), w.back().end(), '\n') > 0) {
-                    error = where + "until log \"TEXT[|TEXT...]\"";
-                    return false;
-                }
-                w.resize(w.size() - 3);
+            bool hasUntil = false;
+            bool wholeLog = false;
+            if (head.size() >= 4 && Lower(head[head.size() - 3]) == "until" &&
+                Lower(head[head.size() - 2]) == "log") {
+                until = head.back();
+                hasUntil = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 4 && Lower(head[head.size() - 3]) == "while" &&
+                       Lower(head[head.size() - 2]) == "nolog") {
+                until = head.back();
+                hasUntil = true;
+                wholeLog = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 3 && Lower(head[head.size() - 2]) == "until" &&
+                       Lower(head.back()) == "planning") {
+                hasUntil = true;
+                head.resize(head.size() - 2);
+            }
+            if (hasUntil && until.empty() && head.size() == words.size() - 3) {
+                error = "line " + std::to_string(lineNo) + ": until log needs a text";
+                return false;
             }
             int count = 0;
-            const bool fromEnv = w.size() == 4 && Lower(w[2]) == "env";
-            if ((w.size() != 2 && !fromEnv) || !ToInt(w[1], count) || count < 0) {
-                error = where + "repeat N [env NAME] [until log \"TEXT[|TEXT...]\"]";
+            const bool fromEnv = head.size() == 4 && Lower(head[2]) == "env";
+            if ((head.size() != 2 && !fromEnv) || !ToInt(head[1], count) || count < 0) {
+                error = "line " + std::to_string(lineNo) +
+                        ": repeat N [env NAME] [until log \"TEXT\" | until planning | while nolog "
+                        "\"TEXT\"]";
                 return false;
             }
-            const char* value = fromEnv ? std::getenv(w[3].c_str()) : nullptr;
+            const char* value = fromEnv ? std::getenv(head[3].c_str()) : nullptr;
             if (value && *value && (!ToInt(value, count) || count < 0)) {
-                error = where + w[3] + " is no count";
+                error = "line " + std::to_string(lineNo) + ": " + head[3] + " is no count";
                 return false;
             }
-            blocks.push_back({script.commands.size(), count, until});
+            blocks.push_back(
+                {script.commands.size(), count, lineNo, ++script.loops, hasUntil, until, wholeLog});
             continue;
         }
-        if (verb == "end" && words.size() == 1) {
+        if (Lower(words[0]) == "end" && words.size() == 1) {
             if (blocks.empty()) {
-                error = where + "end without repeat";
+                error = "line " + std::to_string(lineNo) + ": end without repeat";
                 return false;
             }
             const Block block = blocks.back();
             blocks.pop_back();
-            std::vector<Command> body(script.commands.begin() + long(block.start),
-                                      script.commands.end());
+            const std::vector<Command> body(script.commands.begin() + long(block.start),
+                                            script.commands.end());
             script.commands.resize(block.start);
-            if (!block.until.empty()) {
-                // Each round opens with the test; its skip reaches past the last round. The
-                // rounds share the block's number, under which the runner remembers where
-                // the log stood when the block began.
-                Command test;
-                test.op = Op::SkipIfLog;
-                test.line = lineNo;
-                test.text = block.until;
-                test.b = ++script.untilBlocks;
-                body.insert(body.begin(), test);
-            }
             if (body.size() * size_t(block.count) > kMaxCommands) {
-                error = where + "the repeated block is too long";
+                error = "line " + std::to_string(lineNo) + ": the repeated block is too long";
                 return false;
             }
+            if (!block.hasUntil) {
+                for (int i = 0; i < block.count; ++i)
+                    script.commands.insert(script.commands.end(), body.begin(), body.end());
+                continue;
+            }
+            // Each round starts with a test that jumps past the rest of the block; the jump
+            // is counted in commands, so an enclosing repeat may copy the block.
+            Command mark;
+            mark.op = Op::LoopMark;
+            mark.line = block.line;
+            mark.a = block.loop;
+            script.commands.push_back(mark);
+            const size_t round = body.size() + 1;
             for (int i = 0; i < block.count; ++i) {
-                const size_t first = script.commands.size();
+                Command test = mark;
+                test.op = Op::LoopUntil;
+                test.text = block.until;
+                test.wholeLog = block.wholeLog;
+                test.b = static_cast<int>(round * size_t(block.count - i - 1) + body.size());
+                script.commands.push_back(test);
                 script.commands.insert(script.commands.end(), body.begin(), body.end());
-                if (!block.until.empty()) {
-                    script.commands[first].a = int(body.size() * size_t(block.count - i) - 1);
-                    script.commands[first].tolerance = i == 0; // the first round marks the log
-                }
             }
             continue;
         }
         Command cmd;
         cmd.line = lineNo;
         if (!ParseCommand(words, cmd, why)) {
-            error = where + why;
+            error = "line " + std::to_string(lineNo) + ": " + why;
             return false;
         }
         script.commands.push_back(cmd);

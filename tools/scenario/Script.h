@@ -14,6 +14,10 @@ enum class Op {
     WaitForState,       // a = state id, b = max frames
     WaitForLog,         // text, b = max frames
     WaitForExit,        // b = max frames
+    WaitForPlanning,    // b = max frames: the turn clock of a level is in its planning phase
+    LoopMark,           // a = loop id: remembers how many log lines there are
+    LoopUntil,          // a = loop id, b = commands to skip when the loop is done: text = a line
+                        // since the mark holds one of its |-separated parts; no text = planning
     KeyDown,            // a = virtual key
     KeyUp,              // a = virtual key
     KeyPress,           // a = virtual key: down now, up a frame later
@@ -52,9 +56,6 @@ enum class Op {
     Echo,               // text printed to the runner's output
     SteadyMark,         // remembers the object, particle and sound-slot counts and memory
     ExpectSteady,       // the counts equal the mark's; memory grew by at most x MB
-    SkipIfLog,          // text: texts, one a line; once a log line written since block b
-                        // began holds one, the next a commands are skipped; tolerance 1
-                        // marks the block's start
 };
 
 struct Command {
@@ -69,6 +70,7 @@ struct Command {
     int tolerance = 0;
     std::string text;
     std::string needle;
+    bool wholeLog = false; // LoopUntil: every line of the run counts, not only those since the mark
 };
 
 // A save slot written into the run's fresh save folder before the game starts: the slot a
@@ -96,11 +98,12 @@ struct Script {
     std::string name;
     Options options;
     std::vector<Command> commands;
-    int untilBlocks = 0; // repeat ... until blocks numbered so far
+    int loops = 0; // repeat ... until loops numbered so far, includes and all
 };
 
-// Parses a script; false with a message naming the line on a bad one. Files named by
-// include lines are looked up relative to folder (ending in a slash, or empty).
+// Parses a script; false with a message naming the line on a bad one.
+// Files named by include lines are looked up relative to folder (ending in a slash, or
+// empty).
 bool ParseScript(const std::string& text, Script& script, std::string& error,
                  const std::string& folder = std::string());
 bool LoadScript(const std::string& path, Script& script, std::string& error);
