@@ -47,7 +47,7 @@ const Obstacle kObstacles[] = {
     {9, kPath, 21, 22, -5, -162},  {9, kDoor, 1, 2, 66, -50},      {9, kDoor, 1, 6, 70, 50},
     {9, kDoor, 1, 10, -75, 52},    {9, kDoor, 1, 14, -70, -52},
 };
-const int32_t kMinionStart[10] = {7, 2, 2, 7, 5, 2, 7, 5, 3, 18};
+const int32_t kMinionStart[10] = {7, 2, 2, 7, 0, 2, 7, 5, 3, 18};
 
 struct Rect {
     float x0, y0, x1, y1;
@@ -204,7 +204,8 @@ TEST_F(LevelFilesTest, EveryClosedLinkIsAnObstacleOfTheMinionStandingOnItsBorder
             }
         }
         const int32_t minion = kMinionStart[level];
-        EXPECT_TRUE(minion > 1 && minion < LevelGraph::roomCount - 1)
+        // Not in the entrance or the exit; the lair, where the hero never comes, will do.
+        EXPECT_TRUE((minion == 0 || minion > 1) && minion < LevelGraph::roomCount - 1)
             << "minion starts in " << minion;
     }
 }

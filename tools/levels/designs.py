@@ -76,8 +76,9 @@ level(3, "Tutorial_3", 1.0, 7, {
 ], "let the hero pull a lever, then clear an obstacle he knows")
 
 # Lesson 4: the army. Goblins bought into the lair go out to meet the hero; the exit waits
-# behind a locked door that a key in room 2 opens.
-level(4, "Tutorial_4", 1.0, 5, {
+# behind a locked door that a key in room 2 opens. The minion waits in the lair, out of the
+# hero's way: the lesson never asks to move it.
+level(4, "Tutorial_4", 1.0, 0, {
     0: (-250, -240, 235, -95),
     1: (20, -60, 235, 190),
     2: (-250, -60, -15, 190),
