@@ -38,10 +38,10 @@ LESSONS = {
         "Send your minion through a door: select it, right-click a lit room "
         "next to it, then end the turn.",
         "Some doors are locked, and only the hero can open them, with a key.\n"
-        "Open the TOOLS panel: the button at the bottom right, or press T.",
+        "Open the TOOLS panel: the button right of END TURN, or press T.",
         "Click the KEY button to take a key.\nKeys and levers cost nothing.",
         "Right-click the highlighted room to drop the key there.\n"
-        "Keys cannot go into the hero's room or the entrance room.",
+        "Keys cannot go into the hero's room or into your lair.",
         "The hero picks up keys in the rooms he visits. Each key opens one "
         "locked door next to him.\nRight-click a placed key to take it back.",
     ]),
@@ -91,7 +91,7 @@ LESSONS = {
         "Two armies already guard this dungeon: two trolls and two goblins. "
         "And this hero is grumpy: his fun is low.",
         "A trap costs 25 gold and is set in the room where your minion "
-        "stands (not the entrance room): open the TOOLS and click TRAP.",
+        "stands (not in your lair): open the TOOLS and click TRAP.",
         "A hero who walks into a trap loses 3 to 5 hit points and his next "
         "turn. If he dies while trapped or resting, he feels cheated.",
         "Wear him down, but keep him amused: an angry hero may refuse to "
