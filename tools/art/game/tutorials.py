@@ -67,7 +67,7 @@ LESSONS = {
     4: ("Your army", [
         "Your gold is shown at the bottom left. Spend it on goblins, orcs "
         "and trolls to fight the hero.\nEvery fight thrills him and gives him experience.",
-        "Open the BARRACKS (bottom left button, or press B) and buy two "
+        "Open the BARRACKS (the button left of END TURN, or press B) and buy two "
         "goblins: 25 gold each.",
         "New units wait in your reserve army, in the room by the entrance. "
         "You may buy two goblins per turn: end the turn.",
@@ -115,7 +115,7 @@ PICTURES = {
         "anim:lever_butt/lever_butt_2.png"],
     4: ["coin", "anim:barracks/barracks_1.png", "tex:Army/Army.png",
         "anim:goblin_unit/goblin_unit_1.png", "tex:Army/GoblinUnit.png", "tex:sword.png",
-        "tex:Chooseadefender.png", "tex:Army/TrollUnit.png", "tex:Army/OrcUnit.png",
+        "tex:Chooseadefender.png", "tex:Army/OrcUnit.png", "tex:Army/TrollUnit.png",
         "tex:Loot.png", "tex:PlayerStates/Player_VeryHappy.png"],
     5: ["tex:Army/TrollUnit.png", "anim:trap_butt/trap_butt_1.png", "tex:PlacedTrap.png",
         "tex:PlayerStates/Player_Angry.png"],
