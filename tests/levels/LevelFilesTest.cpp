@@ -294,10 +294,12 @@ TEST_F(LevelFilesTest, TutorialRoomsAreWhereTheScriptsPointAndLessonsNeedTheirTo
     EXPECT_TRUE(heroReach(1).count(2));
     EXPECT_FALSE(heroReach(1).count(LevelGraph::roomCount - 1));
 
-    // Lesson 5: the two guarded rooms lie on the hero's ways, and the way is open.
+    // Lesson 5: the goblins' room 5 lies on the hero's way and the way is open; the trolls'
+    // room 3, which he could not survive, only the keeper's passage reaches.
     ASSERT_TRUE(Load(LevelTable::levels[4]));
     const std::set<int32_t> h = heroReach(1);
-    EXPECT_TRUE(h.count(3) && h.count(5) && h.count(LevelGraph::roomCount - 1));
+    EXPECT_TRUE(h.count(5) && h.count(LevelGraph::roomCount - 1));
+    EXPECT_FALSE(h.count(3));
 }
 
 TEST_F(LevelFilesTest, LightsParseAndBelongToRoomsOfTheirLevel) {

@@ -92,8 +92,9 @@ level(4, "Tutorial_4", 1.0, 0, {
     (0, 1, LAIR), (0, 2, LAIR),
 ], "buy goblins, send them to the hero, drop a key in room 2")
 
-# Lesson 5: traps. No obstacles: two trolls and two goblins guard the northern road; the
-# minion walks the southern one setting traps.
+# Lesson 5: traps. No obstacles: two goblins guard the northern road, two trolls wait in a
+# chamber that only the keeper's passage reaches (the grumpy hero of this lesson cannot beat
+# them and would not go on after the fight); the minion walks the southern road setting traps.
 level(5, "Tutorial_5", 1.0, 2, {
     0: (-345, 245, 250, 370),
     1: (-640, 60, -380, 210),
@@ -104,8 +105,8 @@ level(5, "Tutorial_5", 1.0, 2, {
     6: (-25, -230, 250, 25),
     7: (285, -230, 460, 210),
 }, [
-    (1, 3, OPEN), (3, 5, OPEN), (5, 7, OPEN),
-    (1, 4, OPEN), (4, 2, OPEN), (2, 6, OPEN), (6, 7, OPEN), (3, 2, OPEN), (5, 6, OPEN),
+    (5, 7, OPEN),
+    (1, 4, OPEN), (4, 2, OPEN), (2, 6, OPEN), (6, 7, OPEN), (5, 6, OPEN),
     (0, 3, LAIR), (0, 5, LAIR),
 ], "set traps in the hero's way")
 
