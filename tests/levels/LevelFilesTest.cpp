@@ -47,7 +47,7 @@ const Obstacle kObstacles[] = {
     {9, kPath, 21, 22, -5, -162},  {9, kDoor, 1, 2, 66, -50},      {9, kDoor, 1, 6, 70, 50},
     {9, kDoor, 1, 10, -75, 52},    {9, kDoor, 1, 14, -70, -52},
 };
-const int32_t kMinionStart[10] = {7, 2, 2, 7, 0, 2, 7, 5, 3, 18};
+const int32_t kMinionStart[10] = {7, 2, 2, 0, 0, 2, 7, 5, 3, 18};
 
 struct Rect {
     float x0, y0, x1, y1;

@@ -55,8 +55,9 @@ level(2, "Tutorial_2", 1.0, 2, {
 ], "send the minion through a door, drop a key in the entrance room")
 
 # Lesson 3: levers. The exit is ringed by a bridge and two blocked paths; the hero finds a
-# lever in room 3 and expects one of them to open.
-level(3, "Tutorial_3", 1.0, 7, {
+# lever in room 3 and expects one of them to open. The minion waits in the lair, which only
+# the lever room joins, until the hero knows the blocked path there.
+level(3, "Tutorial_3", 1.0, 0, {
     0: (-660, -200, -485, -30),
     1: (-440, 237, -170, 372),
     2: (-125, 20, 125, 200),
