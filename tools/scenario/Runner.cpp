@@ -207,6 +207,7 @@ class Run {
     long waitLeft_ = 0;               // frames of a plain wait
     long waited_ = 0;                 // frames a waitfor has waited
     size_t logScan_ = 0;              // first log line a waitfor log has not looked at
+    size_t logFrom_ = 0;              // first log line the log checks see ("log mark")
     std::map<int, size_t> loopMarks_; // per "repeat ... until" loop: log lines at its start
     long frame_ = -1;                 // index of the running frame
     long closedAt_ = -1;              // frame in which the runner closed the window
@@ -262,8 +263,9 @@ void Run::VirtualToPixel(double x, double y, int& px, int& py) const {
 }
 
 bool Run::LogHas(const std::string& text, bool exact) const {
-    for (const std::string& line : logLines)
-        if (exact ? line == text : line.find(text) != std::string::npos) return true;
+    for (size_t i = logFrom_; i < logLines.size(); ++i)
+        if (exact ? logLines[i] == text : logLines[i].find(text) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -490,6 +492,9 @@ bool Run::Do(const Command& cmd) {
     case Op::Echo:
         std::cout << script_.name << ": " << cmd.text << " (frame " << frame_ << ")\n";
         return true;
+    case Op::LogMark:
+        logFrom_ = logLines.size();
+        return true;
     case Op::SteadyMark:
         steadyMark_ = Steady::Now();
         hasSteadyMark_ = true;
@@ -508,7 +513,8 @@ bool Run::Loop(const Command& cmd) {
     }
     if (cmd.op != Op::LoopUntil) return false;
     bool done = cmd.text.empty() && InPlanning();
-    for (size_t i = cmd.wholeLog ? 0 : loopMarks_[cmd.a]; i < logLines.size() && !done; ++i) {
+    for (size_t i = cmd.wholeLog ? logFrom_ : loopMarks_[cmd.a]; i < logLines.size() && !done;
+         ++i) {
         for (size_t from = 0; from <= cmd.text.size() && !done;) {
             size_t bar = cmd.text.find('|', from);
             if (bar == std::string::npos) bar = cmd.text.size();
@@ -575,7 +581,7 @@ void Run::Advance() {
         case Op::WaitForPlanning:
             waiting_ = true;
             waited_ = 0;
-            logScan_ = 0;
+            logScan_ = logFrom_;
             break;
         default:
             if (!Loop(cmd) && !Do(cmd)) return;
@@ -692,6 +698,7 @@ void Run::AfterGame(int exitCode) {
         case Op::ExpectFileContains:
         case Op::ExpectFrameTime:
         case Op::Echo:
+        case Op::LogMark:
             Do(cmd);
             break;
         case Op::ExpectExit:

@@ -261,6 +261,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (n != 2 || Lower(w[1]) != "mark") return error = "steady mark", false;
         return true;
     }
+    if (verb == "log") {
+        cmd.op = Op::LogMark;
+        if (n != 2 || Lower(w[1]) != "mark") return error = "log mark", false;
+        return true;
+    }
     if (verb == "echo") {
         cmd.op = Op::Echo;
         for (size_t i = 1; i < n; ++i)

@@ -57,6 +57,7 @@ enum class Op {
     Echo,               // text printed to the runner's output
     SteadyMark,         // remembers the object, particle and sound-slot counts and memory
     ExpectSteady,       // the counts equal the mark's; memory grew by at most x MB
+    LogMark,            // log checks from here on see only the lines written after it
 };
 
 struct Command {
