@@ -2,7 +2,8 @@
 // What is drawn each frame: the draw layers in depth order (each with its camera), the named
 // cameras, the level's lights with their shapes and the light map. A frame is the background
 // and world layers, then the lights pass (lights added into the light map, which then
-// multiplies the frame), then the unlit layers and the HUD; states may add a fade on top.
+// multiplies the frame), then the unlit layers and the HUD; states may add a fade on top. The
+// light map itself is rendered at the start of the frame, ahead of the layers.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,7 +38,8 @@ void AddToLayer(GameObj* object, const std::string& layerName);
 SpriteLayer* FindLayer(const std::string& name);
 Camera* FindCamera(const std::string& name);
 
-// Draws the layers up to "world_no_lights", the lights pass, then the rest.
+// Draws the layers up to "world_no_lights", the lights pass, then the rest. With a light
+// target the light map is rendered first and laid over the frame at the same point.
 void Draw();
 // The lights pass through the given camera; nothing when there are no lights.
 void DrawLights(Camera* camera);

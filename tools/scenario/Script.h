@@ -26,6 +26,7 @@ enum class Op {
     Focus,              // a = 1 gained, 0 lost
     Stall,              // x = extra seconds this frame lasts
     Goto,               // a = next state id (a shortcut, not player input)
+    Stage,              // text = "lights" or "battle": a level set-up shortcut
     Screenshot,         // text = file name
     ExpectState,        // a = state id
     ExpectPrevious,     // a = state id
