@@ -29,6 +29,7 @@ Texture* lightTarget = nullptr;
 Texture* blackTexture = nullptr;
 float blinkTimer = 0.0f;
 int32_t setupCount = 0;
+bool lightMapReady = false;
 
 namespace {
 constexpr const char* kUnlitLayer = "world_no_lights";
@@ -179,23 +180,37 @@ Camera* FindCamera(const std::string& name) {
     return nullptr;
 }
 
+void PrepareLightMap() {
+    if (!lightTarget || lights.empty()) return;
+    // The frame's own clear comes next and keeps the colour the last lights pass left.
+    const uint32_t frameClear = Renderer::clearColour;
+    RenderLightMap(FindCamera("WorldCamera"));
+    BeginFramePass();
+    Renderer::clearColour = frameClear;
+    lightMapReady = true;
+}
+
 void Draw() {
-    // The light map does not depend on anything the layers draw, so it is rendered first,
-    // while the frame is still empty; it is laid over the lit layers at the same place as
-    // ever. Without a light target the lights go straight onto the frame and keep their place.
+    // The light map does not depend on anything the layers draw, so it is rendered before
+    // them (by PrepareLightMap, ahead of the frame's clear, or here); it is laid over the lit
+    // layers at the same point as ever. Without a light target the lights go straight onto
+    // the frame and keep their place.
     Camera* worldCamera = FindCamera("WorldCamera");
-    const bool early = lightTarget && !lights.empty();
-    if (early) {
+    const bool mapFirst = lightTarget && !lights.empty();
+    if (mapFirst && !lightMapReady) {
         RenderLightMap(worldCamera);
         BeginFramePass();
     }
+    lightMapReady = false;
     size_t i = 0;
     for (; i < layers.size() && layers[i]->name != kUnlitLayer; ++i)
         layers[i]->Draw();
-    if (early)
+    if (mapFirst) {
+        Renderer::clearColour = kAmbientClear;
         ComposeLightMap();
-    else
+    } else {
         DrawLights(worldCamera);
+    }
     for (; i < layers.size(); ++i)
         layers[i]->Draw();
 }
@@ -222,6 +237,7 @@ void Clear() {
     lights.clear();
     // Textures belong to the resource manager; look "black" up again in the next state.
     blackTexture = nullptr;
+    lightMapReady = false;
 }
 
 void SwitchLights(int32_t room, bool on) {

@@ -26,6 +26,7 @@ extern Texture* lightTarget;                 // the render texture "Lights", or 
 extern Texture* blackTexture;                // "black", looked up by the first fade
 extern float blinkTimer;
 extern int32_t setupCount; // scene set-ups this run
+extern bool lightMapReady; // PrepareLightMap rendered this frame's map; Draw uses it
 
 // Layers "worldParalax" (-1, "BackCam"), "world" (0, "WorldCamera"), "world_no_lights"
 // (1, "WorldCamera"), "hud" (2, "HUDCamera"); on the first call of the run also the light
@@ -38,8 +39,14 @@ void AddToLayer(GameObj* object, const std::string& layerName);
 SpriteLayer* FindLayer(const std::string& name);
 Camera* FindCamera(const std::string& name);
 
+// Renders this frame's light map into the light target, ahead of everything else the frame
+// draws: the main loop calls it before the frame is cleared, so that the frame's clear and
+// layers go to the rasteriser in one piece. Nothing without lights or a light target. The
+// renderer's clear colour is left as it was.
+void PrepareLightMap();
 // Draws the layers up to "world_no_lights", the lights pass, then the rest. With a light
-// target the light map is rendered first and laid over the frame at the same point.
+// target the light map is rendered before the layers (unless PrepareLightMap did so this
+// frame) and laid over the frame at the same point.
 void Draw();
 // The lights pass through the given camera; nothing when there are no lights.
 void DrawLights(Camera* camera);

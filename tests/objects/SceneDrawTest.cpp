@@ -125,13 +125,9 @@ TEST(SceneDraw, LightMapRenderedAheadOfTheLayersGivesTheSamePicture) {
     Camera* world = Scene::FindCamera("WorldCamera");
     world->transform = Transform{-80, 40, 1.25f, 1.25f, 0};
 
-    std::vector<uint8_t> drawn, reference;
+    // The reference: the lights pass in one piece between the lit and the unlit layers.
+    std::vector<uint8_t> reference, drawn;
     int32_t w = 0, h = 0;
-    GLTestContext::BeginFrame();
-    Scene::Draw();
-    ASSERT_TRUE(Screenshot::ReadFrame(drawn, w, h));
-
-    // The same frame with the lights pass in one piece between the lit and the unlit layers.
     GLTestContext::BeginFrame();
     size_t i = 0;
     for (; i < Scene::layers.size() && Scene::layers[i]->name != "world_no_lights"; ++i)
@@ -140,14 +136,27 @@ TEST(SceneDraw, LightMapRenderedAheadOfTheLayersGivesTheSamePicture) {
     for (; i < Scene::layers.size(); ++i)
         Scene::layers[i]->Draw();
     ASSERT_TRUE(Screenshot::ReadFrame(reference, w, h));
-
-    ASSERT_EQ(drawn.size(), reference.size());
-    size_t differing = 0;
-    for (size_t k = 0; k < drawn.size(); ++k)
-        differing += drawn[k] != reference[k];
-    EXPECT_EQ(differing, 0u);
     // Not a blank frame: lit, darkened and unlit parts all show.
     EXPECT_NE(At(683 - 300, 384 - 100).r, At(1300, 700).r);
+
+    // Scene::Draw on its own, and after the main loop's PrepareLightMap ahead of the clear.
+    for (bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared ahead of the clear" : "drawn by Scene::Draw");
+        GLTestContext::BeginFrame();
+        if (prepared) {
+            Scene::PrepareLightMap();
+            EXPECT_TRUE(Scene::lightMapReady);
+            GLTestContext::BeginFrame();
+        }
+        Scene::Draw();
+        EXPECT_FALSE(Scene::lightMapReady);
+        ASSERT_TRUE(Screenshot::ReadFrame(drawn, w, h));
+        ASSERT_EQ(drawn.size(), reference.size());
+        size_t differing = 0;
+        for (size_t k = 0; k < drawn.size(); ++k)
+            differing += drawn[k] != reference[k];
+        EXPECT_EQ(differing, 0u);
+    }
 
     Scene::Clear();
     Renderer::clearColour = 0x0000FF00;
