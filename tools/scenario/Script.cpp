@@ -141,7 +141,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.op = Op::WaitForExit;
             return ReadMax(w, 2, cmd.b, error);
         }
-        return error = "waitfor state|log|exit", false;
+        if (what == "planning") {
+            cmd.op = Op::WaitForPlanning;
+            return ReadMax(w, 2, cmd.b, error);
+        }
+        return error = "waitfor state|log|exit|planning", false;
     }
     if (verb == "key") {
         if (!need(3)) return false;
@@ -428,6 +432,65 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.clockStart = start;
         return true;
     }
+    // seedsave SLOT level=N [name=TEXT] [attack=N herolevel=N exp=N defense=N maxheal=N
+    //          coins=N gold=N fun=N games=N allcoins=N maxscore=N]
+    if (verb == "seedsave") {
+        const char* usage = "seedsave SLOT level=N [name=TEXT] [attack|herolevel|exp|defense|"
+                            "maxheal|coins|gold|fun|games|allcoins|maxscore=N]";
+        SeededSave seed;
+        if (w.size() < 3 || !ToInt(w[1], seed.slot) || seed.slot < 0 || seed.slot > 2)
+            return error = usage, false;
+        seed.record.playerName = "KEEPER";
+        bool hasLevel = false;
+        for (size_t i = 2; i < w.size(); ++i) {
+            const size_t eq = w[i].find('=');
+            if (eq == std::string::npos || eq == 0) return error = usage, false;
+            const std::string key = Lower(w[i].substr(0, eq));
+            const std::string value = w[i].substr(eq + 1);
+            if (key == "name") {
+                if (value.empty() || value.size() > 12)
+                    return error = "seedsave: name of 1 to 12 letters", false;
+                seed.record.playerName = value;
+                continue;
+            }
+            int n = 0;
+            if (!ToInt(value, n) || n < 0) return error = usage, false;
+            menus::PlayerProgress& p = seed.record.progress;
+            if (key == "level") {
+                if (n < 1 || n > 9) return error = "seedsave: level 1 to 9", false;
+                seed.record.gameState = n;
+                hasLevel = true;
+            } else if (key == "attack")
+                p.attack = n;
+            else if (key == "herolevel")
+                p.level = n;
+            else if (key == "exp")
+                p.exp = n;
+            else if (key == "defense")
+                p.defense = n;
+            else if (key == "maxheal")
+                p.maxHeal = n;
+            else if (key == "coins")
+                p.coins = n;
+            else if (key == "gold")
+                p.gold = n;
+            else if (key == "fun")
+                p.fun = n;
+            else if (key == "games")
+                seed.record.gamesPlayed = uint32_t(n);
+            else if (key == "allcoins")
+                seed.record.coinsAllGames = uint32_t(n);
+            else if (key == "maxscore")
+                seed.record.maxScore = n;
+            else
+                return error = usage, false;
+        }
+        if (!hasLevel) return error = usage, false;
+        for (const SeededSave& other : options.seededSaves)
+            if (other.slot == seed.slot) return error = "seedsave: slot seeded twice", false;
+        options.seededSaves.push_back(seed);
+        return true;
+    }
     if (verb == "savefolder") {
         if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
         options.freshSaveFolder = true;
@@ -478,6 +541,10 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     struct Block {
         size_t start; // first command of the block
         int count;
+        int line;          // the repeat's line: names the loop
+        bool hasUntil;     // the block may stop early...
+        std::string until; // ...once a log line has TEXT, or with no TEXT in planning
+        bool wholeLog;     // "while nolog": lines from before the block count too
     };
     constexpr size_t kMaxCommands = 5000000;
     std::vector<Block> blocks;
@@ -505,20 +572,46 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             }
             continue;
         }
-        // repeat N [env NAME] ... end: the block runs N times (NAME's value when it is set).
+        // repeat N [env NAME] [until log "TEXT"] ... end: the block runs N times (NAME's value
+        // when it is set), or fewer when a log line holding TEXT is written in the meantime.
         if (Lower(words[0]) == "repeat") {
+            std::vector<std::string> head = words;
+            std::string until;
+            bool hasUntil = false;
+            bool wholeLog = false;
+            if (head.size() >= 4 && Lower(head[head.size() - 3]) == "until" &&
+                Lower(head[head.size() - 2]) == "log") {
+                until = head.back();
+                hasUntil = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 4 && Lower(head[head.size() - 3]) == "while" &&
+                       Lower(head[head.size() - 2]) == "nolog") {
+                until = head.back();
+                hasUntil = true;
+                wholeLog = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 3 && Lower(head[head.size() - 2]) == "until" &&
+                       Lower(head.back()) == "planning") {
+                hasUntil = true;
+                head.resize(head.size() - 2);
+            }
+            if (hasUntil && until.empty() && head.size() == words.size() - 3) {
+                error = "line " + std::to_string(lineNo) + ": until log needs a text";
+                return false;
+            }
             int count = 0;
-            const bool fromEnv = words.size() == 4 && Lower(words[2]) == "env";
-            if ((words.size() != 2 && !fromEnv) || !ToInt(words[1], count) || count < 0) {
-                error = "line " + std::to_string(lineNo) + ": repeat N [env NAME]";
+            const bool fromEnv = head.size() == 4 && Lower(head[2]) == "env";
+            if ((head.size() != 2 && !fromEnv) || !ToInt(head[1], count) || count < 0) {
+                error = "line " + std::to_string(lineNo) +
+                        ": repeat N [env NAME] [until log \"TEXT\" | until planning | while nolog \"TEXT\"]";
                 return false;
             }
-            const char* value = fromEnv ? std::getenv(words[3].c_str()) : nullptr;
+            const char* value = fromEnv ? std::getenv(head[3].c_str()) : nullptr;
             if (value && *value && (!ToInt(value, count) || count < 0)) {
-                error = "line " + std::to_string(lineNo) + ": " + words[3] + " is no count";
+                error = "line " + std::to_string(lineNo) + ": " + head[3] + " is no count";
                 return false;
             }
-            blocks.push_back({script.commands.size(), count});
+            blocks.push_back({script.commands.size(), count, lineNo, hasUntil, until, wholeLog});
             continue;
         }
         if (Lower(words[0]) == "end" && words.size() == 1) {
@@ -535,8 +628,28 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
                 error = "line " + std::to_string(lineNo) + ": the repeated block is too long";
                 return false;
             }
-            for (int i = 0; i < block.count; ++i)
+            if (!block.hasUntil) {
+                for (int i = 0; i < block.count; ++i)
+                    script.commands.insert(script.commands.end(), body.begin(), body.end());
+                continue;
+            }
+            // Each round starts with a test that jumps past the rest of the block; the jump
+            // is counted in commands, so an enclosing repeat may copy the block.
+            Command mark;
+            mark.op = Op::LoopMark;
+            mark.line = block.line;
+            mark.a = block.line;
+            script.commands.push_back(mark);
+            const size_t round = body.size() + 1;
+            for (int i = 0; i < block.count; ++i) {
+                Command test = mark;
+                test.op = Op::LoopUntil;
+                test.text = block.until;
+                test.wholeLog = block.wholeLog;
+                test.b = static_cast<int>(round * size_t(block.count - i - 1) + body.size());
+                script.commands.push_back(test);
                 script.commands.insert(script.commands.end(), body.begin(), body.end());
+            }
             continue;
         }
         Command cmd;
@@ -549,6 +662,11 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     }
     if (!blocks.empty()) {
         error = "repeat without end";
+        return false;
+    }
+    // A seeded slot is only ever written into a save folder of the run's own.
+    if (!script.options.seededSaves.empty() && !script.options.freshSaveFolder) {
+        error = "seedsave needs savefolder fresh";
         return false;
     }
     return true;
