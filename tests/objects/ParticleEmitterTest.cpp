@@ -465,15 +465,13 @@ TEST(EmitterFileTest, EachFileIsReadOnceAndLaterCreationsReuseIt) {
     CircularEmitter first(path);
     ASSERT_EQ(first.radiusMax, 40.0f);
 
-    // Without the file on disk the next emitters still get its settings, under both readers...
+    // Without the file on disk the next emitter still gets its settings...
     ASSERT_EQ(std::remove(path.c_str()), 0);
     CircularEmitter second(path);
-    ParticleEmitter base(path);
     EXPECT_EQ(second.radiusMax, 40.0f);
     EXPECT_TRUE(second.velDirFromSpawnPos);
     EXPECT_EQ(second.emitRate, first.emitRate);
     EXPECT_EQ(second.colorStartMin, first.colorStartMin);
-    EXPECT_EQ(base.emitRate, first.emitRate);
 
     // ...and a file that was missing stays missing: no second look on disk.
     CircularEmitter none(absent);

@@ -110,7 +110,8 @@ TEST(SceneDraw, LightMapRenderedAheadOfTheLayersGivesTheSamePicture) {
         float x, y, size;
         uint32_t colour;
         int shape;
-    } lights[] = {{0, 0, 500, 0xFFFFFFFF, 4}, {300, 150, 400, 0xFFC02020, 7},
+    } lights[] = {{0, 0, 500, 0xFFFFFFFF, 4},
+                  {300, 150, 400, 0xFFC02020, 7},
                   {-350, -100, 300, 0xFF20C040, 0}};
     for (const auto& l : lights) {
         Light* light = new Light();

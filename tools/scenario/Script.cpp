@@ -237,7 +237,8 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         cmd.op = Op::Stage;
         if (!need(2)) return false;
         cmd.text = Lower(w[1]);
-        if (cmd.text != "lights" && cmd.text != "battle") return error = "stage lights|battle", false;
+        if (cmd.text != "lights" && cmd.text != "battle")
+            return error = "stage lights|battle", false;
         return true;
     }
     if (verb == "screenshot") {
