@@ -227,6 +227,12 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!ToDouble(w[1], cmd.x) || cmd.x < 0) return error = "bad seconds", false;
         return true;
     }
+    if (verb == "frame") {
+        cmd.op = Op::Frame;
+        if (!need(2)) return false;
+        if (!ToDouble(w[1], cmd.x) || !(cmd.x > 0.0)) return error = "bad seconds", false;
+        return true;
+    }
     if (verb == "goto") {
         cmd.op = Op::Goto;
         if (!need(2)) return false;
@@ -394,6 +400,22 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
     return false;
 }
 
+// seedfile NAME "LINE": appends LINE and a line end to the file NAME of the fresh save folder,
+// which the first such line creates.
+bool ParseSeedFile(const std::vector<std::string>& w, Options& options, std::string& error) {
+    if (w.size() != 3) return error = "seedfile NAME \"LINE\"", false;
+    const std::string& name = w[1];
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return error = "seedfile: a file name of the save folder", false;
+    for (SeededFile& file : options.seededFiles)
+        if (file.name == name) {
+            file.text += w[2] + "\n";
+            return true;
+        }
+    options.seededFiles.push_back({name, w[2] + "\n"});
+    return true;
+}
+
 bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOption,
                  std::string& error) {
     isOption = true;
@@ -492,6 +514,7 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.seededSaves.push_back(seed);
         return true;
     }
+    if (verb == "seedfile") return ParseSeedFile(w, options, error);
     if (verb == "savefolder") {
         if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
         options.freshSaveFolder = true;
@@ -666,6 +689,10 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         return false;
     }
     // A seeded slot is only ever written into a save folder of the run's own.
+    if (!script.options.seededFiles.empty() && !script.options.freshSaveFolder) {
+        error = "seedfile needs savefolder fresh";
+        return false;
+    }
     if (!script.options.seededSaves.empty() && !script.options.freshSaveFolder) {
         error = "seedsave needs savefolder fresh";
         return false;

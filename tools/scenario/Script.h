@@ -31,6 +31,7 @@ enum class Op {
     Close,              // the user closes the window
     Focus,              // a = 1 gained, 0 lost
     Stall,              // x = extra seconds this frame lasts
+    Frame,              // x = seconds this frame's work takes (a slow frame above 1/60 s)
     Goto,               // a = next state id (a shortcut, not player input)
     Stage,              // text = "lights" or "battle": a level set-up shortcut
     Screenshot,         // text = file name
@@ -81,6 +82,13 @@ struct SeededSave {
     menus::SaveRecord record;
 };
 
+// A file written into the run's fresh save folder before the game starts, as a recorded
+// session found it: its name there and its whole text.
+struct SeededFile {
+    std::string name;
+    std::string text;
+};
+
 struct Options {
     bool headless = false;
     bool headlessSet = false;
@@ -93,6 +101,7 @@ struct Options {
     // draws, which reseed from the clock.
     double clockStart = 1700000000.0;
     std::vector<SeededSave> seededSaves;
+    std::vector<SeededFile> seededFiles;
 };
 
 struct Script {
