@@ -1,4 +1,5 @@
 #include "Runner.h"
+#include "Staging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -468,6 +469,12 @@ bool Run::Do(const Command& cmd) {
     case Op::Goto:
         GameStateManager::next = cmd.a;
         return true;
+    case Op::Stage: {
+        std::string error;
+        if (Stage(cmd.text, error)) return true;
+        Fail(&cmd, "stage " + cmd.text + ": " + error);
+        return false;
+    }
     case Op::Screenshot:
     case Op::ExpectPixel:
         if (headless_) {

@@ -239,6 +239,14 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!StateFromName(w[1], cmd.a)) return error = "bad state", false;
         return true;
     }
+    if (verb == "stage") {
+        cmd.op = Op::Stage;
+        if (!need(2)) return false;
+        cmd.text = Lower(w[1]);
+        if (cmd.text != "lights" && cmd.text != "battle")
+            return error = "stage lights|battle", false;
+        return true;
+    }
     if (verb == "screenshot") {
         cmd.op = Op::Screenshot;
         if (!need(2)) return false;
