@@ -227,7 +227,27 @@ bool Run::LogHas(const std::string& text, bool exact) const {
     return false;
 }
 
+// The mixer plays in real time while a scripted run goes through its frames many times faster,
+// so the sounds of the last moments may still hold their slots. Before the counts are taken
+// they get the real time to end: until no slot is in use, or none has been given back for
+// three seconds (a sound that never ends), at most fifteen seconds.
+void LetSoundsEnd() {
+    const double start = platform::CounterSeconds();
+    double lastChange = start;
+    size_t inUse = SoundSystem::activeSlots.size() + SoundSystem::startingSlots.size();
+    while (inUse > 0) {
+        const double now = platform::CounterSeconds();
+        if (now - lastChange > 3.0 || now - start > 15.0) break;
+        platform::SleepSeconds(0.02);
+        SoundSystem::Update();
+        const size_t left = SoundSystem::activeSlots.size() + SoundSystem::startingSlots.size();
+        if (left != inUse) lastChange = platform::CounterSeconds();
+        inUse = left;
+    }
+}
+
 Steady Steady::Now() {
+    LetSoundsEnd();
     Steady s;
     s.objects = ObjectManager::objects.size();
     for (const GameObj* obj : ObjectManager::objects)
