@@ -768,6 +768,13 @@ int Run::Execute() {
         }
         documents = pattern;
         SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
+        for (const SeededSave& seed : script_.options.seededSaves) {
+            const std::string path = SaveFolder() + "Save" + std::to_string(seed.slot);
+            if (!menus::WriteSaveFile(path, seed.record)) {
+                std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
+                return 1;
+            }
+        }
     }
 
     logLines.clear();

@@ -421,6 +421,65 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.clockStart = start;
         return true;
     }
+    // seedsave SLOT level=N [name=TEXT] [attack=N herolevel=N exp=N defense=N maxheal=N
+    //          coins=N gold=N fun=N games=N allcoins=N maxscore=N]
+    if (verb == "seedsave") {
+        const char* usage = "seedsave SLOT level=N [name=TEXT] [attack|herolevel|exp|defense|"
+                            "maxheal|coins|gold|fun|games|allcoins|maxscore=N]";
+        SeededSave seed;
+        if (w.size() < 3 || !ToInt(w[1], seed.slot) || seed.slot < 0 || seed.slot > 2)
+            return error = usage, false;
+        seed.record.playerName = "KEEPER";
+        bool hasLevel = false;
+        for (size_t i = 2; i < w.size(); ++i) {
+            const size_t eq = w[i].find('=');
+            if (eq == std::string::npos || eq == 0) return error = usage, false;
+            const std::string key = Lower(w[i].substr(0, eq));
+            const std::string value = w[i].substr(eq + 1);
+            if (key == "name") {
+                if (value.empty() || value.size() > 12)
+                    return error = "seedsave: name of 1 to 12 letters", false;
+                seed.record.playerName = value;
+                continue;
+            }
+            int n = 0;
+            if (!ToInt(value, n) || n < 0) return error = usage, false;
+            menus::PlayerProgress& p = seed.record.progress;
+            if (key == "level") {
+                if (n < 1 || n > 9) return error = "seedsave: level 1 to 9", false;
+                seed.record.gameState = n;
+                hasLevel = true;
+            } else if (key == "attack")
+                p.attack = n;
+            else if (key == "herolevel")
+                p.level = n;
+            else if (key == "exp")
+                p.exp = n;
+            else if (key == "defense")
+                p.defense = n;
+            else if (key == "maxheal")
+                p.maxHeal = n;
+            else if (key == "coins")
+                p.coins = n;
+            else if (key == "gold")
+                p.gold = n;
+            else if (key == "fun")
+                p.fun = n;
+            else if (key == "games")
+                seed.record.gamesPlayed = uint32_t(n);
+            else if (key == "allcoins")
+                seed.record.coinsAllGames = uint32_t(n);
+            else if (key == "maxscore")
+                seed.record.maxScore = n;
+            else
+                return error = usage, false;
+        }
+        if (!hasLevel) return error = usage, false;
+        for (const SeededSave& other : options.seededSaves)
+            if (other.slot == seed.slot) return error = "seedsave: slot seeded twice", false;
+        options.seededSaves.push_back(seed);
+        return true;
+    }
     if (verb == "savefolder") {
         if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
         options.freshSaveFolder = true;
@@ -542,6 +601,11 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     }
     if (!blocks.empty()) {
         error = "repeat without end";
+        return false;
+    }
+    // A seeded slot is only ever written into a save folder of the run's own.
+    if (!script.options.seededSaves.empty() && !script.options.freshSaveFolder) {
+        error = "seedsave needs savefolder fresh";
         return false;
     }
     return true;

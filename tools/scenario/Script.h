@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/SaveFile.h"
+
 namespace scenario {
 
 enum class Op {
@@ -66,6 +68,13 @@ struct Command {
     std::string needle;
 };
 
+// A save slot written into the run's fresh save folder before the game starts: the slot a
+// player who got that far would have.
+struct SeededSave {
+    int slot = 0;
+    menus::SaveRecord record;
+};
+
 struct Options {
     bool headless = false;
     bool headlessSet = false;
@@ -77,6 +86,7 @@ struct Options {
     // Seconds since the epoch the scripted clock starts at: the seed of the game's random
     // draws, which reseed from the clock.
     double clockStart = 1700000000.0;
+    std::vector<SeededSave> seededSaves;
 };
 
 struct Script {
