@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <system_error>
@@ -186,8 +187,7 @@ class Run {
     bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
     size_t glErrorsSeen_ = 0;
-    Steady steadyMark_;
-    bool hasSteadyMark_ = false;
+    std::map<std::string, Steady> steadyMarks_; // by name; the unnamed mark is ""
 };
 
 std::vector<std::string> logLines;
@@ -267,6 +267,10 @@ Steady Steady::Now() {
     return s;
 }
 
+std::string Label(const std::string& name) {
+    return name.empty() ? std::string() : name + ": ";
+}
+
 std::string Steady::Text() const {
     char text[160];
     std::snprintf(text, sizeof text,
@@ -280,13 +284,16 @@ bool Run::Check(const Command& cmd) {
     using namespace GameStateManager;
     switch (cmd.op) {
     case Op::ExpectSteady: {
-        if (!hasSteadyMark_) {
-            Fail(&cmd, "no steady mark before this check");
+        const auto mark = steadyMarks_.find(cmd.text);
+        if (mark == steadyMarks_.end()) {
+            Fail(&cmd, "no steady mark " + (cmd.text.empty() ? "" : cmd.text + " ") +
+                           "before this check");
             return false;
         }
         const Steady now = Steady::Now();
-        std::cout << script_.name << ": steady " << now.Text() << " (frame " << frame_ << ")\n";
-        const Steady& m = steadyMark_;
+        std::cout << script_.name << ": steady " << Label(cmd.text) << now.Text() << " (frame "
+                  << frame_ << ")\n";
+        const Steady& m = mark->second;
         if (now.objects == m.objects && now.particles == m.particles &&
             now.poolSlots == m.poolSlots && now.soundSlots == m.soundSlots &&
             now.residentMB - m.residentMB <= cmd.x)
@@ -468,10 +475,9 @@ bool Run::Do(const Command& cmd) {
         std::cout << script_.name << ": " << cmd.text << " (frame " << frame_ << ")\n";
         return true;
     case Op::SteadyMark:
-        steadyMark_ = Steady::Now();
-        hasSteadyMark_ = true;
-        std::cout << script_.name << ": mark " << steadyMark_.Text() << " (frame " << frame_
-                  << ")\n";
+        steadyMarks_[cmd.text] = Steady::Now();
+        std::cout << script_.name << ": mark " << Label(cmd.text) << steadyMarks_[cmd.text].Text()
+                  << " (frame " << frame_ << ")\n";
         return true;
     default:
         return Check(cmd);
@@ -616,8 +622,9 @@ void Run::CheckGLErrors() {
 
 void Run::FrameEnd() {
     CheckGLErrors();
-    // The frames of the script itself, not those of the shutdown after the close.
-    if (closedAt_ >= 0 || !statsOn_) return;
+    // The frames of the script itself, not those of the shutdown after the close. Only kept
+    // when they are printed: a long session would otherwise grow by them.
+    if (!settings_.printStats || closedAt_ >= 0 || !statsOn_) return;
     frameTimes_.push_back(FrameRateController::frameTime);
     costs_.push_back(Game::LastFrameCost());
 }

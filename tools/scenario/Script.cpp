@@ -248,7 +248,8 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
     }
     if (verb == "steady") {
         cmd.op = Op::SteadyMark;
-        if (n != 2 || Lower(w[1]) != "mark") return error = "steady mark", false;
+        if ((n != 2 && n != 3) || Lower(w[1]) != "mark") return error = "steady mark [NAME]", false;
+        if (n == 3) cmd.text = w[2];
         return true;
     }
     if (verb == "echo") {
@@ -314,8 +315,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (what == "steady") {
             cmd.op = Op::ExpectSteady;
             cmd.x = 10.0;
-            if ((n != 2 && n != 4) || (n == 4 && (Lower(w[2]) != "mb" || !ToDouble(w[3], cmd.x))))
-                return error = "expect steady [mb M]", false;
+            size_t at = 2;
+            if (n > at && Lower(w[at]) != "mb") cmd.text = w[at++];
+            if ((n != at && n != at + 2) ||
+                (n == at + 2 && (Lower(w[at]) != "mb" || !ToDouble(w[at + 1], cmd.x))))
+                return error = "expect steady [NAME] [mb M]", false;
             return true;
         }
         if (what == "pointer") {
