@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace scenario {
@@ -316,10 +317,16 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.op = Op::ExpectSteady;
             cmd.x = 10.0;
             size_t at = 2;
-            if (n > at && Lower(w[at]) != "mb") cmd.text = w[at++];
+            if (n > at && Lower(w[at]) != "mb" && Lower(w[at]) != "counts") cmd.text = w[at++];
+            // "counts": the memory is not judged (the first visits of what follows the mark
+            // still touch new memory).
+            if (n == at + 1 && Lower(w[at]) == "counts") {
+                cmd.x = std::numeric_limits<double>::infinity();
+                return true;
+            }
             if ((n != at && n != at + 2) ||
                 (n == at + 2 && (Lower(w[at]) != "mb" || !ToDouble(w[at + 1], cmd.x))))
-                return error = "expect steady [NAME] [mb M]", false;
+                return error = "expect steady [NAME] [mb M | counts]", false;
             return true;
         }
         if (what == "pointer") {
