@@ -31,6 +31,7 @@
 #include "objects/ParticleEmitter.h"
 #include "resources/SoundSystem.h"
 #include "graphics/Screenshot.h"
+#include "menus/AtomicFile.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
 
@@ -778,6 +779,15 @@ int Run::Execute() {
         for (const SeededSave& seed : script_.options.seededSaves) {
             const std::string path = SaveFolder() + "Save" + std::to_string(seed.slot);
             if (!menus::WriteSaveFile(path, seed.record)) {
+                std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
+                return 1;
+            }
+        }
+        if (!script_.options.seededScores.empty()) {
+            std::vector<menus::HighScoreEntry> table = script_.options.seededScores;
+            menus::HighScores::Sort(table);
+            const std::string path = SaveFolder() + menus::HighScores::kFileName;
+            if (!menus::WriteFileAtomically(path, menus::HighScores::Format(table))) {
                 std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
                 return 1;
             }

@@ -491,6 +491,21 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.seededSaves.push_back(seed);
         return true;
     }
+    // seedscores NAME=SCORE ...: up to ten entries of the high-score table.
+    if (verb == "seedscores") {
+        const char* usage = "seedscores NAME=SCORE ... (1 to 10 entries)";
+        if (w.size() < 2 || w.size() > 1 + menus::HighScores::kMaxEntries ||
+            !options.seededScores.empty())
+            return error = usage, false;
+        for (size_t i = 1; i < w.size(); ++i) {
+            const size_t eq = w[i].find('=');
+            int score = 0;
+            if (eq == 0 || eq == std::string::npos || !ToInt(w[i].substr(eq + 1), score))
+                return error = usage, false;
+            options.seededScores.push_back({w[i].substr(0, eq), score});
+        }
+        return true;
+    }
     if (verb == "savefolder") {
         if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
         options.freshSaveFolder = true;
@@ -615,7 +630,8 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         return false;
     }
     // A seeded slot is only ever written into a save folder of the run's own.
-    if (!script.options.seededSaves.empty() && !script.options.freshSaveFolder) {
+    if ((!script.options.seededSaves.empty() || !script.options.seededScores.empty()) &&
+        !script.options.freshSaveFolder) {
         error = "seedsave needs savefolder fresh";
         return false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/HighScores.h"
 #include "menus/SaveFile.h"
 
 namespace scenario {
@@ -87,6 +88,8 @@ struct Options {
     // draws, which reseed from the clock.
     double clockStart = 1700000000.0;
     std::vector<SeededSave> seededSaves;
+    // The high-score table written into the fresh save folder before the game starts.
+    std::vector<menus::HighScoreEntry> seededScores;
 };
 
 struct Script {
