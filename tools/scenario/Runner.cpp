@@ -35,6 +35,19 @@
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
 
+// Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB before it is
+// reused, which makes the resident size swing by tens of megabytes from one moment to the next.
+#if defined(__SANITIZE_ADDRESS__)
+#define PW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PW_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PW_ADDRESS_SANITIZER
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace scenario {
 namespace {
 
@@ -249,6 +262,11 @@ void LetSoundsEnd() {
 
 Steady Steady::Now() {
     LetSoundsEnd();
+#ifdef PW_ADDRESS_SANITIZER
+    // The quarantine and the allocator's free lists go back first, so that what is resident
+    // is what the game holds.
+    __sanitizer_purge_allocator();
+#endif
     Steady s;
     s.objects = ObjectManager::objects.size();
     for (const GameObj* obj : ObjectManager::objects)
