@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -139,12 +140,16 @@ bool LoadLights(const std::string& path) {
         if (NamesParent(parentId)) parents.emplace_back(light, parentId);
     }
 
-    for (auto& [light, parentId] : parents) {
-        for (Light* candidate : Scene::lights) {
-            if (candidate->id == parentId) {
-                light->parent = candidate;
-                break;
-            }
+    // A parent is the first light of the scene with that id (one look-up each, so a file of
+    // thousands of children costs no more than reading it).
+    if (!parents.empty()) {
+        std::unordered_map<long long, Light*> byId;
+        byId.reserve(Scene::lights.size());
+        for (Light* candidate : Scene::lights)
+            byId.emplace(candidate->id, candidate);
+        for (auto& [light, parentId] : parents) {
+            const auto found = byId.find(parentId);
+            if (found != byId.end()) light->parent = found->second;
         }
     }
 

@@ -71,15 +71,16 @@ TEST_F(LevelLightsTest, OutOfRangeValuesReadAsTheirDefaultsAndOnAllLightsOnByDef
 }
 
 TEST_F(LevelLightsTest, ParentsAreFoundByIdAndDriveTheChildsColour) {
-    WriteLights("LightNumber 3\nRoomLightsOn 0\n" +
+    WriteLights("LightNumber 4\nRoomLightsOn 0\n" +
                 LightText(4, 0, "100, 100, 100", 0, 4, 0, 1, 9) +
                 LightText(9, 1, "100, 100, 100", 0, 4, 0, 1, -1) +
-                LightText(6, 1, "100, 100, 100", 2, 4, 0, 1, 42));
+                LightText(6, 1, "100, 100, 100", 2, 4, 0, 1, 42) +
+                LightText(9, 2, "100, 100, 100", 0, 4, 0, 1, -1));
     ASSERT_TRUE(LevelLights::LoadLights(".\\level_data\\test.lights"));
-    ASSERT_EQ(Scene::lights.size(), 3u);
+    ASSERT_EQ(Scene::lights.size(), 4u);
     Light* child = Scene::lights[0];
     Light* parent = Scene::lights[1];
-    EXPECT_EQ(child->parent, parent);             // a parent later in the file is found too
+    EXPECT_EQ(child->parent, parent); // a parent later in the file; of two with its id, the first
     EXPECT_EQ(Scene::lights[2]->parent, nullptr); // no light 42
 
     // At the start of a growing pulse the child shows 0.3 of its colour, at its end 1.3.

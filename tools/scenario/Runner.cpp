@@ -27,6 +27,8 @@
 #include "app/Window.h"
 #include "game/Game.h"
 #include "graphics/GLErrorCheck.h"
+#include "hero/TurnClock.h"
+#include "levels/LevelContext.h"
 #include "objects/ObjectManager.h"
 #include "objects/ParticleEmitter.h"
 #include "resources/SoundSystem.h"
@@ -175,6 +177,8 @@ class Run {
     void CloseGame();
     void VirtualToPixel(double x, double y, int& px, int& py) const;
     bool LogHas(const std::string& text, bool exact) const;
+    // A "repeat ... until" loop's own commands; false when cmd is none of them.
+    bool Loop(const Command& cmd);
     void PrintStats() const;
     // Fails the run on an OpenGL error reported since the last look.
     void CheckGLErrors();
@@ -190,6 +194,7 @@ class Run {
     long waitLeft_ = 0;    // frames of a plain wait
     long waited_ = 0;      // frames a waitfor has waited
     size_t logScan_ = 0;   // first log line a waitfor log has not looked at
+    std::map<int, size_t> loopMarks_; // per "repeat ... until" loop: log lines at its start
     long frame_ = -1;      // index of the running frame
     long closedAt_ = -1;   // frame in which the runner closed the window
     bool failed_ = false;
@@ -206,6 +211,13 @@ class Run {
 
 std::vector<std::string> logLines;
 bool echoLog = false;
+
+// A level's turn clock waits for the keeper's orders (the turn timer runs).
+bool InPlanning() {
+    return GameStateManager::current >= GS_LEVEL_1 && GameStateManager::current <= GS_LEVEL_9 &&
+           !Level::paused && !Level::gameOver && !Level::tutorialHold &&
+           TurnClock::turnPhase == TurnPhase::Planning;
+}
 
 void ObserveLog(const std::string& line) {
     logLines.push_back(line);
@@ -503,6 +515,26 @@ bool Run::Do(const Command& cmd) {
     }
 }
 
+bool Run::Loop(const Command& cmd) {
+    if (cmd.op == Op::LoopMark) {
+        loopMarks_[cmd.a] = logLines.size();
+        return true;
+    }
+    if (cmd.op != Op::LoopUntil) return false;
+    bool done = cmd.text.empty() && InPlanning();
+    for (size_t i = cmd.wholeLog ? 0 : loopMarks_[cmd.a]; i < logLines.size() && !done; ++i) {
+        for (size_t from = 0; from <= cmd.text.size() && !done;) {
+            size_t bar = cmd.text.find('|', from);
+            if (bar == std::string::npos) bar = cmd.text.size();
+            const std::string part = cmd.text.substr(from, bar - from);
+            done = !part.empty() && logLines[i].find(part) != std::string::npos;
+            from = bar + 1;
+        }
+    }
+    if (done) next_ = std::min(next_ + static_cast<size_t>(cmd.b), script_.commands.size());
+    return true;
+}
+
 // Runs commands until one has to wait for later frames.
 void Run::Advance() {
     const std::vector<Command>& cmds = script_.commands;
@@ -524,6 +556,9 @@ void Run::Advance() {
                 break;
             case Op::WaitForExit:
                 done = false; // only the end of the game ends it
+                break;
+            case Op::WaitForPlanning:
+                done = InPlanning();
                 break;
             default:
                 done = true;
@@ -551,12 +586,13 @@ void Run::Advance() {
         case Op::WaitForState:
         case Op::WaitForLog:
         case Op::WaitForExit:
+        case Op::WaitForPlanning:
             waiting_ = true;
             waited_ = 0;
             logScan_ = 0;
             break;
         default:
-            if (!Do(cmd)) return;
+            if (!Loop(cmd) && !Do(cmd)) return;
         }
     }
 }
@@ -657,6 +693,7 @@ void Run::AfterGame(int exitCode) {
     // What is left of the script may only check the outcome.
     while (!failed_ && next_ < cmds.size()) {
         const Command& cmd = cmds[next_++];
+        if (Loop(cmd)) continue;
         switch (cmd.op) {
         case Op::ExpectState:
         case Op::ExpectPrevious:

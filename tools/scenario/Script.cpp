@@ -142,7 +142,11 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
             cmd.op = Op::WaitForExit;
             return ReadMax(w, 2, cmd.b, error);
         }
-        return error = "waitfor state|log|exit", false;
+        if (what == "planning") {
+            cmd.op = Op::WaitForPlanning;
+            return ReadMax(w, 2, cmd.b, error);
+        }
+        return error = "waitfor state|log|exit|planning", false;
     }
     if (verb == "key") {
         if (!need(3)) return false;
@@ -556,6 +560,10 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     struct Block {
         size_t start; // first command of the block
         int count;
+        int line;          // the repeat's line: names the loop
+        bool hasUntil;     // the block may stop early...
+        std::string until; // ...once a log line has TEXT, or with no TEXT in planning
+        bool wholeLog;     // "while nolog": lines from before the block count too
     };
     constexpr size_t kMaxCommands = 5000000;
     std::vector<Block> blocks;
@@ -583,20 +591,46 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             }
             continue;
         }
-        // repeat N [env NAME] ... end: the block runs N times (NAME's value when it is set).
+        // repeat N [env NAME] [until log "TEXT"] ... end: the block runs N times (NAME's value
+        // when it is set), or fewer when a log line holding TEXT is written in the meantime.
         if (Lower(words[0]) == "repeat") {
+            std::vector<std::string> head = words;
+            std::string until;
+            bool hasUntil = false;
+            bool wholeLog = false;
+            if (head.size() >= 4 && Lower(head[head.size() - 3]) == "until" &&
+                Lower(head[head.size() - 2]) == "log") {
+                until = head.back();
+                hasUntil = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 4 && Lower(head[head.size() - 3]) == "while" &&
+                       Lower(head[head.size() - 2]) == "nolog") {
+                until = head.back();
+                hasUntil = true;
+                wholeLog = true;
+                head.resize(head.size() - 3);
+            } else if (head.size() >= 3 && Lower(head[head.size() - 2]) == "until" &&
+                       Lower(head.back()) == "planning") {
+                hasUntil = true;
+                head.resize(head.size() - 2);
+            }
+            if (hasUntil && until.empty() && head.size() == words.size() - 3) {
+                error = "line " + std::to_string(lineNo) + ": until log needs a text";
+                return false;
+            }
             int count = 0;
-            const bool fromEnv = words.size() == 4 && Lower(words[2]) == "env";
-            if ((words.size() != 2 && !fromEnv) || !ToInt(words[1], count) || count < 0) {
-                error = "line " + std::to_string(lineNo) + ": repeat N [env NAME]";
+            const bool fromEnv = head.size() == 4 && Lower(head[2]) == "env";
+            if ((head.size() != 2 && !fromEnv) || !ToInt(head[1], count) || count < 0) {
+                error = "line " + std::to_string(lineNo) +
+                        ": repeat N [env NAME] [until log \"TEXT\" | until planning | while nolog \"TEXT\"]";
                 return false;
             }
-            const char* value = fromEnv ? std::getenv(words[3].c_str()) : nullptr;
+            const char* value = fromEnv ? std::getenv(head[3].c_str()) : nullptr;
             if (value && *value && (!ToInt(value, count) || count < 0)) {
-                error = "line " + std::to_string(lineNo) + ": " + words[3] + " is no count";
+                error = "line " + std::to_string(lineNo) + ": " + head[3] + " is no count";
                 return false;
             }
-            blocks.push_back({script.commands.size(), count});
+            blocks.push_back({script.commands.size(), count, lineNo, hasUntil, until, wholeLog});
             continue;
         }
         if (Lower(words[0]) == "end" && words.size() == 1) {
@@ -613,8 +647,28 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
                 error = "line " + std::to_string(lineNo) + ": the repeated block is too long";
                 return false;
             }
-            for (int i = 0; i < block.count; ++i)
+            if (!block.hasUntil) {
+                for (int i = 0; i < block.count; ++i)
+                    script.commands.insert(script.commands.end(), body.begin(), body.end());
+                continue;
+            }
+            // Each round starts with a test that jumps past the rest of the block; the jump
+            // is counted in commands, so an enclosing repeat may copy the block.
+            Command mark;
+            mark.op = Op::LoopMark;
+            mark.line = block.line;
+            mark.a = block.line;
+            script.commands.push_back(mark);
+            const size_t round = body.size() + 1;
+            for (int i = 0; i < block.count; ++i) {
+                Command test = mark;
+                test.op = Op::LoopUntil;
+                test.text = block.until;
+                test.wholeLog = block.wholeLog;
+                test.b = static_cast<int>(round * size_t(block.count - i - 1) + body.size());
+                script.commands.push_back(test);
                 script.commands.insert(script.commands.end(), body.begin(), body.end());
+            }
             continue;
         }
         Command cmd;

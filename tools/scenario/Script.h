@@ -15,6 +15,10 @@ enum class Op {
     WaitForState,       // a = state id, b = max frames
     WaitForLog,         // text, b = max frames
     WaitForExit,        // b = max frames
+    WaitForPlanning,    // b = max frames: the turn clock of a level is in its planning phase
+    LoopMark,           // a = loop id: remembers how many log lines there are
+    LoopUntil,          // a = loop id, b = commands to skip when the loop is done: text = a line
+                        // since the mark holds one of its |-separated parts; no text = planning
     KeyDown,            // a = virtual key
     KeyUp,              // a = virtual key
     KeyPress,           // a = virtual key: down now, up a frame later
@@ -67,6 +71,7 @@ struct Command {
     int tolerance = 0;
     std::string text;
     std::string needle;
+    bool wholeLog = false; // LoopUntil: every line of the run counts, not only those since the mark
 };
 
 // A save slot written into the run's fresh save folder before the game starts: the slot a
