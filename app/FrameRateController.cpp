@@ -84,11 +84,13 @@ void StateStart() {
 }
 
 void FrameStart() {
+    clock->FrameStarted();
     frameStart = Now();
 }
 
 void FrameEnd() {
     const bool splash = GameStateManager::current == GS_SPLASH;
+    clock->WorkDone();
     frameTime = Now() - frameStart;
     if (!splash && frameTime > kMaxFrameTime) frameTime = kMaxFrameTime;
 

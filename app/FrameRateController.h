@@ -17,6 +17,10 @@ class Clock {
     virtual double Now() = 0;
     // Returns once Now() - start is above `duration`.
     virtual void WaitPast(double start, double duration) = 0;
+    // Told when a frame starts (before its start is read) and when its work is done (before
+    // it is measured), for a clock that stands still within a frame. Nothing by default.
+    virtual void FrameStarted() {}
+    virtual void WorkDone() {}
 };
 
 // The performance-counter clock of the machine.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/FrameRateController.h"
+#include "app/SessionRecorder.h"
 #include "app/Window.h"
 
 namespace Input {
@@ -140,6 +141,7 @@ void Update() {
     const int32_t h = Window::height > 0 ? Window::height : 1;
     const int32_t halfW = w / 2;
     const int32_t halfH = h / 2;
+    SessionRecorder::InputRead(px, py, w, h, hasFocus);
     mouseX = (kVirtualWidth / static_cast<float>(w)) * static_cast<float>(px - halfW);
     mouseY = (kVirtualHeight / static_cast<float>(h)) * -static_cast<float>(py - halfH);
     mouseDX = mouseX - mousePrevX;

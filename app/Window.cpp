@@ -5,6 +5,7 @@
 
 #include "app/Input.h"
 #include "app/Log.h"
+#include "app/SessionRecorder.h"
 #include "platform/Events.h"
 #include "platform/ImageFile.h"
 #include "platform/PlatformWindow.h"
@@ -151,6 +152,7 @@ void PumpMessages() {
 }
 
 int64_t Procedure(WindowMessage message, uint32_t wParam) {
+    SessionRecorder::Message(message, wParam);
     if (Input::HandleMessage(message, wParam)) return 0;
     switch (message) {
     case MSG_CREATE:

@@ -1,12 +1,24 @@
 #include "game/Game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/DataFolder.h"
+#include "app/GameRandom.h"
 #include "app/GameStateManager.h"
 #include "app/Input.h"
 #include "app/Log.h"
+#include "app/RecordingClock.h"
+#include "app/SaveFolder.h"
+#include "app/SessionRecorder.h"
 #include "app/Window.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Mesh.h"
@@ -34,10 +46,92 @@ constexpr const char* kInstalledData = PENNYWICK_DATA_DIR;
 constexpr const char* kInstalledData = "";
 #endif
 
+constexpr double kSteadyLoadSeconds = 0.0025;
+
 Options options;
 FrameCost lastCost;
+std::unique_ptr<RecordingClock> recordingClock;
+double recordClockStart = 0.0;
+
+// A recorded session runs on clocks a replay can repeat: the frames on a recording clock, the
+// random draws following it from the wall clock's whole second, the loading on the steady
+// load clock. A caller that brings its own clock has set up the random draws itself.
+void PrepareRecording() {
+    if (options.clock) {
+        recordClockStart = options.recordClockStart;
+    } else {
+        recordingClock = std::make_unique<RecordingClock>();
+        options.clock = recordingClock.get();
+        recordClockStart = std::floor(static_cast<double>(std::time(nullptr)));
+        const double start = recordClockStart;
+        RecordingClock* clock = recordingClock.get();
+        GameRandom::SetClock([start, clock] { return start + clock->Now(); });
+    }
+    if (!options.loadClock) options.loadClock = SteadyLoadClock();
+}
+
+// A save folder file's text as seedfile lines, each line quoted; false when the text has
+// characters a script line cannot hold or does not end its last line.
+bool SeedFileLines(const std::string& name, const std::string& text,
+                   std::vector<std::string>& lines) {
+    if (text.empty() || text.back() != '\n') return false;
+    std::string line;
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            lines.push_back("seedfile " + name + " \"" + line + "\"");
+            line.clear();
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (c == '"' || c == '\\') {
+            line += '\\';
+            line += c;
+        } else if (u < 0x20 || u == 0x7F) {
+            return false;
+        } else {
+            line += c;
+        }
+    }
+    return true;
+}
+
+// The options of the recorded script: the clock start, the desktop, and a fresh save folder
+// holding what this one holds (the slots, achievements, high scores and settings; not the log).
+std::vector<std::string> RecordingOptions(int desktopW, int desktopH) {
+    constexpr std::uintmax_t kMaxSeededBytes = 1 << 16;
+    std::vector<std::string> lines;
+    lines.push_back("clockstart " + SessionRecorder::ExactNumber(recordClockStart));
+    lines.push_back("desktop " + std::to_string(desktopW) + " " + std::to_string(desktopH));
+    lines.push_back("savefolder fresh");
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFolder(), error))
+        if (entry.is_regular_file(error) && entry.path().filename() != "Pennywick.log")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& path : files) {
+        const std::string name = path.filename().string();
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> fileLines;
+        const bool plainName = name.find_first_of(" \t\"#") == std::string::npos;
+        if (!plainName || std::filesystem::file_size(path, error) > kMaxSeededBytes ||
+            !SeedFileLines(name, text.str(), fileLines)) {
+            lines.push_back("# not carried: " + name);
+            continue;
+        }
+        lines.insert(lines.end(), fileLines.begin(), fileLines.end());
+    }
+    return lines;
+}
 
 } // namespace
+
+std::function<double()> SteadyLoadClock() {
+    auto now = std::make_shared<double>(0.0);
+    return [now] { return *now += kSteadyLoadSeconds; };
+}
 
 const FrameCost& LastFrameCost() {
     return lastCost;
@@ -56,6 +150,7 @@ void RegisterStates() {
 
 int Startup(const Options& opts) {
     options = opts;
+    if (!options.recordPath.empty()) PrepareRecording();
     FrameRateController::SetClock(options.clock);
     SplashState::SetLoadClock(options.loadClock);
 
@@ -79,6 +174,13 @@ int Startup(const Options& opts) {
     }
     Window::fullscreen = true;
     Log::Line("Screen Resolution: ", desktopW, ", ", desktopH);
+    if (!options.recordPath.empty() &&
+        !SessionRecorder::Start(options.recordPath, RecordingOptions(desktopW, desktopH))) {
+        Log::Line("ERROR Game::Startup: cannot write the recording ", options.recordPath);
+        std::fprintf(stderr, "pennywick: cannot write the recording %s\n",
+                     options.recordPath.c_str());
+        return -1;
+    }
 
     const menus::Settings::Values settings = menus::Settings::Load();
     if (!Window::Create(w, h)) return -1;
@@ -106,6 +208,7 @@ int Startup(const Options& opts) {
 
 void RunFrame() {
     FrameRateController::FrameStart();
+    SessionRecorder::FrameBegin();
     if (options.onFrameBegin) options.onFrameBegin();
     const double started = platform::CounterSeconds();
     Window::PumpMessages();
@@ -130,6 +233,7 @@ void RunFrame() {
     lastCost.draw = drawn - drawStarted;
     lastCost.work = (finished - started) - (inspected - drawn);
     FrameRateController::FrameEnd();
+    SessionRecorder::FrameEnd();
     if (options.onFrameEnd) options.onFrameEnd();
 }
 
@@ -138,6 +242,7 @@ void RunStateLoop() {
 }
 
 int Shutdown() {
+    SessionRecorder::Stop();
     FrameRateController::LogDropSummary();
     Log::Close();
     // Textures are GL objects: they go while the context is still current.
@@ -151,6 +256,10 @@ int Shutdown() {
     Window::UnregisterClass();
     FrameRateController::SetClock(nullptr);
     SplashState::SetLoadClock(nullptr);
+    if (recordingClock) {
+        GameRandom::SetClock(GameRandom::Clock());
+        recordingClock.reset();
+    }
     options = Options();
     return 0;
 }

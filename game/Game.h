@@ -3,6 +3,7 @@
 // and the scenario runner (tools/scenario).
 
 #include <functional>
+#include <string>
 
 #include "app/FrameRateController.h"
 
@@ -23,7 +24,20 @@ struct Options {
     std::function<void()> onFrameBegin;
     std::function<void()> onFrameDrawn;
     std::function<void()> onFrameEnd;
+    // Records the session into this file as a scenario script that replays it (empty: no
+    // recording). Without a clock of its own the game then runs on a recording clock, its
+    // random draws follow that clock from the wall clock's second at start, and the loading
+    // screen loads on the steady load clock, so that the replay can do the same.
+    std::string recordPath;
+    // The second the random draws start from, when the caller gave the clock and set the
+    // random draws to follow it (the scenario runner).
+    double recordClockStart = -1.0;
 };
+
+// A clock for the loading screen's time budget that moves on by 2.5 ms at every reading, as if
+// each asset took that long to load: the loading screen then loads the same four assets in
+// every frame of every run.
+std::function<double()> SteadyLoadClock();
 
 // Start-up in the fixed order; 0 on success, -1 when the window or GL context cannot be made.
 int Startup(const Options& options);

@@ -24,6 +24,7 @@
 #include "app/Input.h"
 #include "app/Log.h"
 #include "app/SaveFolder.h"
+#include "app/SteppedClock.h"
 #include "app/Window.h"
 #include "game/Game.h"
 #include "graphics/GLErrorCheck.h"
@@ -33,7 +34,6 @@
 #include "objects/ParticleEmitter.h"
 #include "resources/SoundSystem.h"
 #include "graphics/Screenshot.h"
-#include "menus/AtomicFile.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
 
@@ -101,30 +101,13 @@ long PageBytes() {
 }
 #endif
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = SteppedClock::kFrameSeconds;
 // Frames the game gets to shut down after the runner closed its window.
 constexpr long kCloseGrace = 300;
-// With the scripted clock, the loading screen's time budget runs on a clock that moves on by
-// this much at every reading, as if each asset took that long to load: the loading screen then
-// loads the same four assets in every frame of every run.
-constexpr double kScriptedLoadSeconds = 0.0025;
 
 // Advances 1/60 s per frame, never sleeps: the wait at the end of a frame jumps to the next
-// whole frame. A stall adds time inside one frame.
-class ScriptClock : public FrameRateController::Clock {
-  public:
-    double Now() override { return static_cast<double>(ticks_) * kFrameSeconds + extra_; }
-    void WaitPast(double start, double duration) override {
-        const double target = start + duration;
-        const double frames = std::ceil((target - extra_) / kFrameSeconds - 1e-6);
-        if (frames > static_cast<double>(ticks_)) ticks_ = static_cast<long long>(frames);
-    }
-    void Stall(double seconds) { extra_ += seconds; }
-
-  private:
-    long long ticks_ = 0;
-    double extra_ = 0.0;
-};
+// whole frame. A stall adds time inside one frame; a slow frame's work ends later.
+using ScriptClock = SteppedClock;
 
 // A script's file path: absolute as written, otherwise inside the game's save folder.
 std::filesystem::path SaveFolderPath(const std::string& written) {
@@ -138,6 +121,44 @@ bool FileHolds(const std::filesystem::path& path, const std::string& needle) {
     contents << in.rdbuf();
     return contents.str().find(needle) != std::string::npos;
 }
+
+// A temporary Documents folder for one run: XDG_DOCUMENTS_DIR points at it until it is
+// removed, then gets its old value back.
+class FreshDocuments {
+  public:
+    FreshDocuments() = default;
+    FreshDocuments(const FreshDocuments&) = delete;
+    FreshDocuments& operator=(const FreshDocuments&) = delete;
+    ~FreshDocuments() { Remove(); }
+
+    bool Make() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
+        if (!MakeTemporaryFolder(pattern)) return false;
+        const char* had = std::getenv("XDG_DOCUMENTS_DIR");
+        hadOld_ = had != nullptr;
+        if (had) old_ = had;
+        folder_ = pattern;
+        SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
+        return true;
+    }
+
+    void Remove() {
+        if (folder_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+        if (hadOld_)
+            SetEnvironment("XDG_DOCUMENTS_DIR", old_.c_str());
+        else
+            ClearEnvironment("XDG_DOCUMENTS_DIR");
+    }
+
+  private:
+    std::filesystem::path folder_;
+    std::string old_;
+    bool hadOld_ = false;
+};
 
 struct PendingRelease {
     long frame;
@@ -173,6 +194,11 @@ class Run {
     bool Do(const Command& cmd);
     bool Check(const Command& cmd);
     void AfterGame(int exitCode);
+    void SlowFrame(double seconds);
+    // Writes the script's seedfile files into the fresh save folder; false when one fails.
+    bool WriteSeededFiles() const;
+    // Records the run into the settings' file, as the game records a session.
+    void PrepareRecording(Game::Options& options, double clockStart) const;
     void Fail(const Command* cmd, const std::string& message);
     void CloseGame();
     void VirtualToPixel(double x, double y, int& px, int& py) const;
@@ -189,14 +215,14 @@ class Run {
     ScriptClock scriptClock_;
     bool realClock_ = false;
 
-    size_t next_ = 0;      // next command
-    bool waiting_ = false; // the command before next_ is a wait still running
-    long waitLeft_ = 0;    // frames of a plain wait
-    long waited_ = 0;      // frames a waitfor has waited
-    size_t logScan_ = 0;   // first log line a waitfor log has not looked at
+    size_t next_ = 0;                 // next command
+    bool waiting_ = false;            // the command before next_ is a wait still running
+    long waitLeft_ = 0;               // frames of a plain wait
+    long waited_ = 0;                 // frames a waitfor has waited
+    size_t logScan_ = 0;              // first log line a waitfor log has not looked at
     std::map<int, size_t> loopMarks_; // per "repeat ... until" loop: log lines at its start
-    long frame_ = -1;      // index of the running frame
-    long closedAt_ = -1;   // frame in which the runner closed the window
+    long frame_ = -1;                 // index of the running frame
+    long closedAt_ = -1;              // frame in which the runner closed the window
     bool failed_ = false;
     std::vector<PendingRelease> releases_;
     std::vector<const Command*> drawn_; // screenshots and pixel checks of this frame
@@ -480,6 +506,9 @@ bool Run::Do(const Command& cmd) {
         else
             scriptClock_.Stall(cmd.x);
         return true;
+    case Op::Frame:
+        SlowFrame(cmd.x);
+        return true;
     case Op::Goto:
         GameStateManager::next = cmd.a;
         return true;
@@ -725,6 +754,30 @@ void Run::AfterGame(int exitCode) {
                           std::to_string(exitCode));
 }
 
+void Run::SlowFrame(double seconds) {
+    // On the machine's clock a frame lasts as long as it takes.
+    if (!realClock_) scriptClock_.SlowFrame(seconds);
+}
+
+bool Run::WriteSeededFiles() const {
+    for (const SeededFile& seed : script_.options.seededFiles) {
+        const std::string path = SaveFolder() + seed.name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << seed.text;
+        if (!out.flush()) {
+            std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void Run::PrepareRecording(Game::Options& options, double clockStart) const {
+    if (settings_.recordPath.empty()) return;
+    options.recordPath = settings_.recordPath;
+    if (!realClock_) options.recordClockStart = clockStart;
+}
+
 struct FrameCostStats {
     double p50 = 0.0, p99 = 0.0, mean = 0.0, max = 0.0; // milliseconds
 };
@@ -803,8 +856,8 @@ int Run::Execute() {
     Game::Options options;
     options.headless = headless_;
     options.clock = realClock_ ? nullptr : &scriptClock_;
-    double loadClock = 0.0;
-    if (!realClock_) options.loadClock = [&loadClock] { return loadClock += kScriptedLoadSeconds; };
+    // With the scripted clock the loading screen loads the same four assets in every frame.
+    if (!realClock_) options.loadClock = Game::SteadyLoadClock();
     options.desktopWidth = script_.options.desktopWidth;
     options.desktopHeight = script_.options.desktopHeight;
     options.onFrameBegin = [this] { FrameBegin(); };
@@ -816,21 +869,16 @@ int Run::Execute() {
         settings_.clockStart >= 0.0 ? settings_.clockStart : script_.options.clockStart;
     if (!realClock_)
         GameRandom::SetClock([this, clockStart] { return clockStart + scriptClock_.Now(); });
+    PrepareRecording(options, clockStart);
 
-    // A save folder of the run's own: a temporary Documents folder, removed afterwards.
-    std::filesystem::path documents;
-    std::string oldDocuments;
-    const char* had = std::getenv("XDG_DOCUMENTS_DIR");
-    if (had) oldDocuments = had;
+    // A save folder of the run's own: a temporary Documents folder, removed afterwards (also
+    // when seeding it fails).
+    FreshDocuments documents;
     if (script_.options.freshSaveFolder) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "pennywick_scenario_XXXXXX").string();
-        if (!MakeTemporaryFolder(pattern)) {
+        if (!documents.Make()) {
             std::cerr << script_.name << ": FAIL cannot make a save folder\n";
             return 1;
         }
-        documents = pattern;
-        SetEnvironment("XDG_DOCUMENTS_DIR", pattern.c_str());
         for (const SeededSave& seed : script_.options.seededSaves) {
             const std::string path = SaveFolder() + "Save" + std::to_string(seed.slot);
             if (!menus::WriteSaveFile(path, seed.record)) {
@@ -838,15 +886,7 @@ int Run::Execute() {
                 return 1;
             }
         }
-        if (!script_.options.seededScores.empty()) {
-            std::vector<menus::HighScoreEntry> table = script_.options.seededScores;
-            menus::HighScores::Sort(table);
-            const std::string path = SaveFolder() + menus::HighScores::kFileName;
-            if (!menus::WriteFileAtomically(path, menus::HighScores::Format(table))) {
-                std::cerr << script_.name << ": FAIL cannot write " << path << "\n";
-                return 1;
-            }
-        }
+        if (!WriteSeededFiles()) return 1;
     }
 
     logLines.clear();
@@ -859,14 +899,7 @@ int Run::Execute() {
     CheckGLErrors(); // the shutdown's own GL calls
     Log::SetObserver(nullptr);
     GameRandom::SetClock(GameRandom::Clock());
-    if (!documents.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(documents, ignored);
-        if (had)
-            SetEnvironment("XDG_DOCUMENTS_DIR", oldDocuments.c_str());
-        else
-            ClearEnvironment("XDG_DOCUMENTS_DIR");
-    }
+    documents.Remove();
 
     AfterGame(exitCode);
     std::printf("%s: %s after %ld frames (%.2f s of game time, %.2f s real%s), exit status %d, "

@@ -17,6 +17,7 @@ struct RunSettings {
     bool printStats = false;  // frame-time statistics at the end
     bool verbose = false;     // echo every log line
     double clockStart = -1.0; // overrides the script's clock start when 0 or more
+    std::string recordPath;   // records the run as the game records a session (--record)
 };
 
 // Returns the runner's exit status: 0 when every check passed, 1 when one failed.

@@ -228,6 +228,12 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!ToDouble(w[1], cmd.x) || cmd.x < 0) return error = "bad seconds", false;
         return true;
     }
+    if (verb == "frame") {
+        cmd.op = Op::Frame;
+        if (!need(2)) return false;
+        if (!ToDouble(w[1], cmd.x) || !(cmd.x > 0.0)) return error = "bad seconds", false;
+        return true;
+    }
     if (verb == "goto") {
         cmd.op = Op::Goto;
         if (!need(2)) return false;
@@ -397,6 +403,22 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
     return false;
 }
 
+// seedfile NAME "LINE": appends LINE and a line end to the file NAME of the fresh save folder,
+// which the first such line creates.
+bool ParseSeedFile(const std::vector<std::string>& w, Options& options, std::string& error) {
+    if (w.size() != 3) return error = "seedfile NAME \"LINE\"", false;
+    const std::string& name = w[1];
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return error = "seedfile: a file name of the save folder", false;
+    for (SeededFile& file : options.seededFiles)
+        if (file.name == name) {
+            file.text += w[2] + "\n";
+            return true;
+        }
+    options.seededFiles.push_back({name, w[2] + "\n"});
+    return true;
+}
+
 bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOption,
                  std::string& error) {
     isOption = true;
@@ -495,21 +517,7 @@ bool ParseOption(const std::vector<std::string>& w, Options& options, bool& isOp
         options.seededSaves.push_back(seed);
         return true;
     }
-    // seedscores NAME=SCORE ...: up to ten entries of the high-score table.
-    if (verb == "seedscores") {
-        const char* usage = "seedscores NAME=SCORE ... (1 to 10 entries)";
-        if (w.size() < 2 || w.size() > 1 + menus::HighScores::kMaxEntries ||
-            !options.seededScores.empty())
-            return error = usage, false;
-        for (size_t i = 1; i < w.size(); ++i) {
-            const size_t eq = w[i].find('=');
-            int score = 0;
-            if (eq == 0 || eq == std::string::npos || !ToInt(w[i].substr(eq + 1), score))
-                return error = usage, false;
-            options.seededScores.push_back({w[i].substr(0, eq), score});
-        }
-        return true;
-    }
+    if (verb == "seedfile") return ParseSeedFile(w, options, error);
     if (verb == "savefolder") {
         if (w.size() != 2 || Lower(w[1]) != "fresh") return error = "savefolder fresh", false;
         options.freshSaveFolder = true;
@@ -684,8 +692,11 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         return false;
     }
     // A seeded slot is only ever written into a save folder of the run's own.
-    if ((!script.options.seededSaves.empty() || !script.options.seededScores.empty()) &&
-        !script.options.freshSaveFolder) {
+    if (!script.options.seededFiles.empty() && !script.options.freshSaveFolder) {
+        error = "seedfile needs savefolder fresh";
+        return false;
+    }
+    if (!script.options.seededSaves.empty() && !script.options.freshSaveFolder) {
         error = "seedsave needs savefolder fresh";
         return false;
     }

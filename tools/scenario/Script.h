@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "menus/HighScores.h"
 #include "menus/SaveFile.h"
 
 namespace scenario {
@@ -32,6 +31,7 @@ enum class Op {
     Close,              // the user closes the window
     Focus,              // a = 1 gained, 0 lost
     Stall,              // x = extra seconds this frame lasts
+    Frame,              // x = seconds this frame's work takes (a slow frame above 1/60 s)
     Goto,               // a = next state id (a shortcut, not player input)
     Screenshot,         // text = file name
     ExpectState,        // a = state id
@@ -81,6 +81,13 @@ struct SeededSave {
     menus::SaveRecord record;
 };
 
+// A file written into the run's fresh save folder before the game starts, as a recorded
+// session found it: its name there and its whole text.
+struct SeededFile {
+    std::string name;
+    std::string text;
+};
+
 struct Options {
     bool headless = false;
     bool headlessSet = false;
@@ -93,8 +100,7 @@ struct Options {
     // draws, which reseed from the clock.
     double clockStart = 1700000000.0;
     std::vector<SeededSave> seededSaves;
-    // The high-score table written into the fresh save folder before the game starts.
-    std::vector<menus::HighScoreEntry> seededScores;
+    std::vector<SeededFile> seededFiles;
 };
 
 struct Script {

@@ -1,6 +1,6 @@
 // pennywick_scenario: plays a scenario script against the real game.
 //   pennywick_scenario [--headless | --window] [--out DIR] [--stats] [--verbose]
-//                      [--clock-start SECONDS] SCRIPT
+//                      [--clock-start SECONDS] [--record FILE] SCRIPT
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: pennywick_scenario [--headless | --window] [--out DIR] [--stats] "
-                 "[--verbose] [--clock-start SECONDS] SCRIPT\n";
+                 "[--verbose] [--clock-start SECONDS] [--record FILE] SCRIPT\n";
     return 2;
 }
 
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             settings.clockStart = std::strtod(argv[++i], &end);
             if (!end || *end != '\0' || !(settings.clockStart >= 0.0)) return Usage();
+        } else if (arg == "--record" && i + 1 < argc) {
+            settings.recordPath = argv[++i];
         } else if (arg == "--out" && i + 1 < argc) {
             settings.outputFolder = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
