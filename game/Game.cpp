@@ -220,6 +220,7 @@ void RunFrame() {
     GameStateManager::Update();
     const double drawStarted = platform::CounterSeconds();
     Renderer::BeginFrame();
+    Scene::PrepareLightMap();
     Renderer::Clear();
     GameStateManager::Draw();
     GraphicsSystem::EndFrame();

@@ -6,6 +6,7 @@
 
 #include "app/FrameRateController.h"
 #include "app/GameRandom.h"
+#include "app/Log.h"
 #include "forces/Army.h"
 #include "hero/CombatCamera.h"
 #include "hero/CombatPanel.h"
@@ -105,6 +106,7 @@ bool FindBattle() {
         defenderArmy = held;
         CopySide(sides[0], army);
         CopySide(sides[1], held);
+        Log::Line("Army battle in room: ", held->node);
         return true;
     }
     return false;

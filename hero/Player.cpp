@@ -294,6 +294,7 @@ bool Player::TryLevelUp() {
     health = MaxHeal;
     Exp -= xpThresholds[Level - 1];
     Level += 1;
+    Log::Line("Hero reached level: ", Level);
     FloatText(std::to_string(Level), levelText, kGreen, 2.0f);
     return true;
 }

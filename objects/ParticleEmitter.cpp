@@ -7,13 +7,13 @@
 #include "objects/Camera.h"
 #include "objects/EmitterFile.h"
 #include "objects/ObjectManager.h"
-#include "resources/AssetPaths.h"
+#include "resources/ResourceManager.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -53,15 +53,19 @@ ParticleEmitter::ParticleEmitter() : pool(kInitialPoolSize) {
 }
 
 ParticleEmitter::ParticleEmitter(const std::string& path) : ParticleEmitter() {
-    std::ifstream in(AssetPaths::Native(path));
-    if (in) ParticleEmitter::Read(in);
+    if (const std::string* text = ResourceManager::GetEmitterText(path)) {
+        std::istringstream in(*text);
+        ParticleEmitter::Read(in);
+    }
 }
 
 ParticleEmitter::~ParticleEmitter() = default;
 
 void ParticleEmitter::Load(const std::string& path) {
-    std::ifstream in(AssetPaths::Native(path));
-    if (in) Read(in);
+    if (const std::string* text = ResourceManager::GetEmitterText(path)) {
+        std::istringstream in(*text);
+        Read(in);
+    }
 }
 
 void ParticleEmitter::Read(std::istream& in) {

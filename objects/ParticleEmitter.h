@@ -59,7 +59,8 @@ class ParticleEmitter : public GameObj {
     static constexpr uint32_t kMaxSpawnsPerFrame = 4096;
 
     ParticleEmitter();
-    // Reads the file with the base (".Emitter") reader, whatever the object's class.
+    // Reads the file (kept by the resource manager) with the base (".Emitter") reader,
+    // whatever the object's class.
     explicit ParticleEmitter(const std::string& path);
     ~ParticleEmitter() override;
 
@@ -76,7 +77,8 @@ class ParticleEmitter : public GameObj {
     virtual void Read(std::istream& in);
     virtual void Write(std::ostream& out) const;
 
-    // Opens the file and runs the class's own reader; a missing file changes nothing.
+    // Runs the class's own reader on the file, as the resource manager keeps it (read from disk
+    // once per path); a missing file changes nothing.
     void Load(const std::string& path);
     void KillParticle(Particle* p);
     // Where Draw puts a particle: the emitter's transform (its position taken as the origin

@@ -29,6 +29,7 @@ Texture* lightTarget = nullptr;
 Texture* blackTexture = nullptr;
 float blinkTimer = 0.0f;
 int32_t setupCount = 0;
+bool lightMapReady = false;
 
 namespace {
 constexpr const char* kUnlitLayer = "world_no_lights";
@@ -76,6 +77,64 @@ const Mat3& FullScreen() {
     static const Mat3 m = Mat3::Scale(Renderer::kVirtualWidth, Renderer::kVirtualHeight);
     return m;
 }
+
+// Light map: a dark ambient grey with every lit light added on top. Leaves the light target
+// bound with additive blending.
+void RenderLightMap(Camera* camera) {
+    static const Transform kNoCamera;
+    const Transform& view = camera ? camera->transform : kNoCamera;
+    Renderer::setObjectColor(0.0f, 0.0f, 0.0f, 1.0f);
+    Renderer::setTexture1(nullptr);
+    Renderer::setRenderTexture(lightTarget);
+    Renderer::clearColour = kAmbientClear;
+    // Without a light map the lights go straight onto the frame, which must not be wiped.
+    if (lightTarget) Renderer::Clear();
+    Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
+    for (const Light* light : lights) {
+        if (!light->on || !light->mesh) continue;
+        Transform placement;
+        placement.x = light->drawX;
+        placement.y = light->drawY;
+        placement.scaleX = light->width;
+        placement.scaleY = light->height;
+        placement.angle = light->angle;
+        Renderer::setObjectMatrix(ThroughCamera(view, placement).Data());
+        Renderer::setObjectColorARGB(light->drawColor);
+        Renderer::Draw(light->mesh);
+    }
+}
+
+// Multiplies everything drawn so far by the light map.
+void ComposeLightMap() {
+    Renderer::setRenderTexture(nullptr);
+    Renderer::setBlendMode(Renderer::BLEND_MULTIPLY);
+    Renderer::setObjectMatrix(FullScreen().Data());
+    Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
+    Renderer::setTexture1(lightTarget);
+    Renderer::Draw(GraphicsSystem::getMesh("Quad_flip_Y"));
+
+    Renderer::setBlendMode(Renderer::BLEND_NORMAL);
+    Renderer::setTexture1(nullptr);
+}
+
+// Back to the window after the light map was rendered ahead of the layers, in the state the
+// frame began with: normal blending, white, no texture, identity matrix. The finished map is
+// bound once for a draw that covers no pixel: a software rasteriser settles the dependency on
+// a freshly rendered texture at the first draw that samples it, by rasterising everything
+// queued for the frame so far. Here that is nothing yet; at the composite it would be the
+// whole lit world, waited for on the main thread.
+void BeginFramePass() {
+    static const float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    static const float kCollapsed[9] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+    Renderer::setRenderTexture(nullptr);
+    Renderer::setBlendMode(Renderer::BLEND_NORMAL);
+    Renderer::setObjectMatrix(kCollapsed);
+    Renderer::setTexture1(lightTarget);
+    Renderer::Draw(GraphicsSystem::getMesh("Quad_flip_Y"));
+    Renderer::setTexture1(nullptr);
+    Renderer::setObjectMatrix(kIdentity);
+    Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
+}
 } // namespace
 
 void Init() {
@@ -121,51 +180,45 @@ Camera* FindCamera(const std::string& name) {
     return nullptr;
 }
 
+void PrepareLightMap() {
+    if (!lightTarget || lights.empty()) return;
+    // The frame's own clear comes next and keeps the colour the last lights pass left.
+    const uint32_t frameClear = Renderer::clearColour;
+    RenderLightMap(FindCamera("WorldCamera"));
+    BeginFramePass();
+    Renderer::clearColour = frameClear;
+    lightMapReady = true;
+}
+
 void Draw() {
+    // The light map does not depend on anything the layers draw, so it is rendered before
+    // them (by PrepareLightMap, ahead of the frame's clear, or here); it is laid over the lit
+    // layers at the same point as ever. Without a light target the lights go straight onto
+    // the frame and keep their place.
+    Camera* worldCamera = FindCamera("WorldCamera");
+    const bool mapFirst = lightTarget && !lights.empty();
+    if (mapFirst && !lightMapReady) {
+        RenderLightMap(worldCamera);
+        BeginFramePass();
+    }
+    lightMapReady = false;
     size_t i = 0;
     for (; i < layers.size() && layers[i]->name != kUnlitLayer; ++i)
         layers[i]->Draw();
-    DrawLights(FindCamera("WorldCamera"));
+    if (mapFirst) {
+        Renderer::clearColour = kAmbientClear;
+        ComposeLightMap();
+    } else {
+        DrawLights(worldCamera);
+    }
     for (; i < layers.size(); ++i)
         layers[i]->Draw();
 }
 
 void DrawLights(Camera* camera) {
     if (lights.empty()) return;
-    static const Transform kNoCamera;
-    const Transform& view = camera ? camera->transform : kNoCamera;
-
-    // Light map: a dark ambient grey with every lit light added on top.
-    Renderer::setObjectColor(0.0f, 0.0f, 0.0f, 1.0f);
-    Renderer::setTexture1(nullptr);
-    Renderer::setRenderTexture(lightTarget);
-    Renderer::clearColour = kAmbientClear;
-    // Without a light map the lights go straight onto the frame, which must not be wiped.
-    if (lightTarget) Renderer::Clear();
-    Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
-    for (const Light* light : lights) {
-        if (!light->on || !light->mesh) continue;
-        Transform placement;
-        placement.x = light->drawX;
-        placement.y = light->drawY;
-        placement.scaleX = light->width;
-        placement.scaleY = light->height;
-        placement.angle = light->angle;
-        Renderer::setObjectMatrix(ThroughCamera(view, placement).Data());
-        Renderer::setObjectColorARGB(light->drawColor);
-        Renderer::Draw(light->mesh);
-    }
-
-    // Multiply everything drawn so far by the light map.
-    Renderer::setRenderTexture(nullptr);
-    Renderer::setBlendMode(Renderer::BLEND_MULTIPLY);
-    Renderer::setObjectMatrix(FullScreen().Data());
-    Renderer::setObjectColor(1.0f, 1.0f, 1.0f, 1.0f);
-    Renderer::setTexture1(lightTarget);
-    Renderer::Draw(GraphicsSystem::getMesh("Quad_flip_Y"));
-
-    Renderer::setBlendMode(Renderer::BLEND_NORMAL);
-    Renderer::setTexture1(nullptr);
+    RenderLightMap(camera);
+    ComposeLightMap();
 }
 
 void Clear() {
@@ -184,6 +237,7 @@ void Clear() {
     lights.clear();
     // Textures belong to the resource manager; look "black" up again in the next state.
     blackTexture = nullptr;
+    lightMapReady = false;
 }
 
 void SwitchLights(int32_t room, bool on) {

@@ -2,7 +2,8 @@
 // What is drawn each frame: the draw layers in depth order (each with its camera), the named
 // cameras, the level's lights with their shapes and the light map. A frame is the background
 // and world layers, then the lights pass (lights added into the light map, which then
-// multiplies the frame), then the unlit layers and the HUD; states may add a fade on top.
+// multiplies the frame), then the unlit layers and the HUD; states may add a fade on top. The
+// light map itself is rendered at the start of the frame, ahead of the layers.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,6 +26,7 @@ extern Texture* lightTarget;                 // the render texture "Lights", or 
 extern Texture* blackTexture;                // "black", looked up by the first fade
 extern float blinkTimer;
 extern int32_t setupCount; // scene set-ups this run
+extern bool lightMapReady; // PrepareLightMap rendered this frame's map; Draw uses it
 
 // Layers "worldParalax" (-1, "BackCam"), "world" (0, "WorldCamera"), "world_no_lights"
 // (1, "WorldCamera"), "hud" (2, "HUDCamera"); on the first call of the run also the light
@@ -37,7 +39,14 @@ void AddToLayer(GameObj* object, const std::string& layerName);
 SpriteLayer* FindLayer(const std::string& name);
 Camera* FindCamera(const std::string& name);
 
-// Draws the layers up to "world_no_lights", the lights pass, then the rest.
+// Renders this frame's light map into the light target, ahead of everything else the frame
+// draws: the main loop calls it before the frame is cleared, so that the frame's clear and
+// layers go to the rasteriser in one piece. Nothing without lights or a light target. The
+// renderer's clear colour is left as it was.
+void PrepareLightMap();
+// Draws the layers up to "world_no_lights", the lights pass, then the rest. With a light
+// target the light map is rendered before the layers (unless PrepareLightMap did so this
+// frame) and laid over the frame at the same point.
 void Draw();
 // The lights pass through the given camera; nothing when there are no lights.
 void DrawLights(Camera* camera);

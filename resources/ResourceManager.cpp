@@ -7,6 +7,10 @@
 #include "resources/AnimationFile.h"
 #include "resources/AssetPaths.h"
 
+#include <fstream>
+#include <sstream>
+#include <utility>
+
 namespace ResourceManager {
 
 std::vector<QueuedTexture> textureQueue;
@@ -15,6 +19,7 @@ std::map<std::string, Texture*> textures;
 std::map<std::string, Animation*> animations;
 std::map<std::string, std::string> texturePaths;
 std::map<std::string, std::string> textureKeys;
+std::map<std::string, EmitterText> emitterTexts;
 
 namespace {
 
@@ -221,9 +226,26 @@ void Forget() {
     animations.clear();
     texturePaths.clear();
     textureKeys.clear();
+    emitterTexts.clear();
 }
 
 } // namespace
+
+const std::string* GetEmitterText(const std::string& path) {
+    auto found = emitterTexts.find(path);
+    if (found == emitterTexts.end()) {
+        EmitterText entry;
+        std::ifstream in(AssetPaths::Native(path));
+        if (in) {
+            std::ostringstream text;
+            text << in.rdbuf();
+            entry.found = true;
+            entry.text = text.str();
+        }
+        found = emitterTexts.emplace(path, std::move(entry)).first;
+    }
+    return found->second.found ? &found->second.text : nullptr;
+}
 
 void Shutdown() {
     Reset();

@@ -95,6 +95,17 @@ using TextureReleaseFn = void (*)(Texture*);
 void SetTextureBackend(TextureLoadFn load, TextureReleaseFn release);
 void UseDefaultTextureBackend();
 
+// An emitter file (".Emitter", ".Circular", ".Rectangular"), read from disk the first time its
+// path is asked for and kept, as text, for the rest of the run: an effect created at every
+// blow of a fight parses from memory instead of opening its file again. Null when the file
+// cannot be read, which is remembered as well.
+struct EmitterText {
+    bool found = false;
+    std::string text;
+};
+extern std::map<std::string, EmitterText> emitterTexts; // path as given -> its text
+const std::string* GetEmitterText(const std::string& path);
+
 // End of the run, while the GL context is still current: releases every texture and
 // animation record and forgets every map and queue, before the graphics system goes.
 void Shutdown();

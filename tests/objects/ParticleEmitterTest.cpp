@@ -5,9 +5,12 @@
 #include "objects/Camera.h"
 #include "objects/CircularEmitter.h"
 #include "objects/RectangularEmitter.h"
+#include "resources/ResourceManager.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -447,6 +450,40 @@ TEST(EmitterFileTest, TruncatedOrJunkFilesReadWithoutHarm) {
         e.Init(); // the pool stays within reason whatever the file says
         EXPECT_LE(e.pool.size(), 65536u);
     }
+}
+
+TEST(EmitterFileTest, EachFileIsReadOnceAndLaterCreationsReuseIt) {
+    ResourceManager::Reset();
+    const std::string path = testing::TempDir() + "emitter_cache_test.Circular";
+    const std::string absent = testing::TempDir() + "emitter_cache_absent.Circular";
+    std::remove(absent.c_str());
+    {
+        std::ofstream out(path);
+        out << "CircularEmitterData:\nRadius_min_max: 5, 40\nVel_dir_depend_on_spawn_pos 1\n\n"
+            << kEmitterText;
+    }
+    CircularEmitter first(path);
+    ASSERT_EQ(first.radiusMax, 40.0f);
+
+    // Without the file on disk the next emitter still gets its settings...
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    CircularEmitter second(path);
+    EXPECT_EQ(second.radiusMax, 40.0f);
+    EXPECT_TRUE(second.velDirFromSpawnPos);
+    EXPECT_EQ(second.emitRate, first.emitRate);
+    EXPECT_EQ(second.colorStartMin, first.colorStartMin);
+
+    // ...and a file that was missing stays missing: no second look on disk.
+    CircularEmitter none(absent);
+    { std::ofstream(absent) << "CircularEmitterData:\nRadius_min_max: 7, 9\n"; }
+    CircularEmitter still(absent);
+    EXPECT_EQ(still.radiusMax, 0.0f);
+    std::remove(absent.c_str());
+
+    // A reset (a new run) reads the disk again.
+    ResourceManager::Reset();
+    CircularEmitter fresh(path);
+    EXPECT_EQ(fresh.radiusMax, 0.0f);
 }
 
 TEST(EmitterFileTest, RectangularEmitterLoadsItsDefaultFile) {

@@ -10,6 +10,7 @@
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/Scene.h"
+#include "objects/SpriteLayer.h"
 #include "platform/ImageFile.h"
 #include "resources/ResourceManager.h"
 #include "support/GLTestContext.h"
@@ -85,6 +86,78 @@ TEST(SceneDraw, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {
     Scene::Draw();
     EXPECT_EQ(At(683 + 300, 384).r, 200);
     EXPECT_NEAR(At(683 - 200, 384).r, darkened, 2);
+
+    Scene::Clear();
+    Renderer::clearColour = 0x0000FF00;
+}
+
+TEST(SceneDraw, LightMapRenderedAheadOfTheLayersGivesTheSamePicture) {
+    PENNYWICK_REQUIRE_GL();
+    Scene::Init();
+    ASSERT_NE(Scene::lightTarget, nullptr);
+    // A floor and a see-through crate in the lit world, a marker in the unlit layer and a HUD
+    // bar, under a white disc, a red quarter disc and a green corner wedge; the camera moved.
+    GameObj floor, crate, marker, bar;
+    Place(floor, Transform{0, 0, 1366, 768, 0}, 0xFFB4A08C);
+    Place(crate, Transform{120, -60, 300, 200, 15}, 0x80408040);
+    Place(marker, Transform{-300, 100, 120, 120, 0}, 0xFFFFFFFF);
+    Place(bar, Transform{0, -340, 1200, 60, 0}, 0xC0202060);
+    Scene::AddToLayer(&floor, "world");
+    Scene::AddToLayer(&crate, "world");
+    Scene::AddToLayer(&marker, "world_no_lights");
+    Scene::AddToLayer(&bar, "hud");
+    const struct {
+        float x, y, size;
+        uint32_t colour;
+        int shape;
+    } lights[] = {{0, 0, 500, 0xFFFFFFFF, 4},
+                  {300, 150, 400, 0xFFC02020, 7},
+                  {-350, -100, 300, 0xFF20C040, 0}};
+    for (const auto& l : lights) {
+        Light* light = new Light();
+        light->drawX = l.x;
+        light->drawY = l.y;
+        light->width = light->height = l.size;
+        light->drawColor = l.colour;
+        light->on = true;
+        light->mesh = Scene::lightMeshes[l.shape];
+        Scene::lights.push_back(light);
+    }
+    Camera* world = Scene::FindCamera("WorldCamera");
+    world->transform = Transform{-80, 40, 1.25f, 1.25f, 0};
+
+    // The reference: the lights pass in one piece between the lit and the unlit layers.
+    std::vector<uint8_t> reference, drawn;
+    int32_t w = 0, h = 0;
+    GLTestContext::BeginFrame();
+    size_t i = 0;
+    for (; i < Scene::layers.size() && Scene::layers[i]->name != "world_no_lights"; ++i)
+        Scene::layers[i]->Draw();
+    Scene::DrawLights(world);
+    for (; i < Scene::layers.size(); ++i)
+        Scene::layers[i]->Draw();
+    ASSERT_TRUE(Screenshot::ReadFrame(reference, w, h));
+    // Not a blank frame: lit, darkened and unlit parts all show.
+    EXPECT_NE(At(683 - 300, 384 - 100).r, At(1300, 700).r);
+
+    // Scene::Draw on its own, and after the main loop's PrepareLightMap ahead of the clear.
+    for (bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared ahead of the clear" : "drawn by Scene::Draw");
+        GLTestContext::BeginFrame();
+        if (prepared) {
+            Scene::PrepareLightMap();
+            EXPECT_TRUE(Scene::lightMapReady);
+            GLTestContext::BeginFrame();
+        }
+        Scene::Draw();
+        EXPECT_FALSE(Scene::lightMapReady);
+        ASSERT_TRUE(Screenshot::ReadFrame(drawn, w, h));
+        ASSERT_EQ(drawn.size(), reference.size());
+        size_t differing = 0;
+        for (size_t k = 0; k < drawn.size(); ++k)
+            differing += drawn[k] != reference[k];
+        EXPECT_EQ(differing, 0u);
+    }
 
     Scene::Clear();
     Renderer::clearColour = 0x0000FF00;

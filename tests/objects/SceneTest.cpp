@@ -87,7 +87,8 @@ TEST(Scene, LayersStayInDepthOrderAndDrawWithoutLightsLeavesTheClearColour) {
 }
 
 TEST(Scene, LightsPassRunsBetweenTheLitAndUnlitLayers) {
-    // The pass's draws land between the objects of "world" and those of "world_no_lights".
+    // The light map is laid over the frame between the objects of "world" and those of
+    // "world_no_lights".
     fakegl::Session gl;
     Scene::Init();
     struct Marker : GameObj {
@@ -110,7 +111,9 @@ TEST(Scene, LightsPassRunsBetweenTheLitAndUnlitLayers) {
     Scene::lights.push_back(dark);
     const int multiply = GraphicsSystem::getMesh("Quad_flip_Y") ? 1 : 0;
 
-    // With a light map: cleared, the lit light added, then the frame multiplied by it.
+    // With a light map: cleared and the lit light added ahead of the layers (then the map is
+    // bound once for a draw of no pixels), and the frame multiplied by it between the lit and
+    // the unlit objects.
     Texture* savedTarget = Scene::lightTarget;
     Texture lightMap; // a render texture on stand-in GL objects
     Scene::lightTarget = &lightMap;
@@ -118,12 +121,11 @@ TEST(Scene, LightsPassRunsBetweenTheLitAndUnlitLayers) {
     record().draws = 0;
     Scene::Draw();
     std::vector<std::string> e = record().events;
-    ASSERT_EQ(e.size(), 4u + multiply);
-    EXPECT_EQ(e[0], "world");
-    EXPECT_EQ(e[1], "clear");
-    EXPECT_EQ(e[2], "draw");
-    EXPECT_EQ(e.back(), "unlit");
-    EXPECT_EQ(record().draws, 1 + multiply);
+    const std::vector<std::string> expected =
+        multiply ? std::vector<std::string>{"clear", "draw", "draw", "world", "draw", "unlit"}
+                 : std::vector<std::string>{"clear", "draw", "world", "unlit"};
+    EXPECT_EQ(e, expected);
+    EXPECT_EQ(record().draws, 1 + 2 * multiply);
     EXPECT_EQ(Renderer::clearColour, 0xFF919191u);
     EXPECT_EQ(Renderer::blendMode, Renderer::BLEND_NORMAL);
     EXPECT_EQ(Renderer::renderTarget, nullptr);

@@ -1,4 +1,5 @@
 #include "Runner.h"
+#include "Staging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,19 @@
 #include "graphics/Screenshot.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Timer.h"
+
+// Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB before it is
+// reused, which makes the resident size swing by tens of megabytes from one moment to the next.
+#if defined(__SANITIZE_ADDRESS__)
+#define PW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PW_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PW_ADDRESS_SANITIZER
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 namespace scenario {
 namespace {
@@ -220,8 +234,7 @@ class Run {
     bool statsOn_ = true;                // from the first frame unless the script says
     int screenshots_ = 0;
     size_t glErrorsSeen_ = 0;
-    Steady steadyMark_;
-    bool hasSteadyMark_ = false;
+    std::map<std::string, Steady> steadyMarks_; // by name; the unnamed mark is ""
 };
 
 std::vector<std::string> logLines;
@@ -269,7 +282,32 @@ bool Run::LogHas(const std::string& text, bool exact) const {
     return false;
 }
 
+// The mixer plays in real time while a scripted run goes through its frames many times faster,
+// so the sounds of the last moments may still hold their slots. Before the counts are taken
+// they get the real time to end: until no slot is in use, or none has been given back for
+// three seconds (a sound that never ends), at most fifteen seconds.
+void LetSoundsEnd() {
+    const double start = platform::CounterSeconds();
+    double lastChange = start;
+    size_t inUse = SoundSystem::activeSlots.size() + SoundSystem::startingSlots.size();
+    while (inUse > 0) {
+        const double now = platform::CounterSeconds();
+        if (now - lastChange > 3.0 || now - start > 15.0) break;
+        platform::SleepSeconds(0.02);
+        SoundSystem::Update();
+        const size_t left = SoundSystem::activeSlots.size() + SoundSystem::startingSlots.size();
+        if (left != inUse) lastChange = platform::CounterSeconds();
+        inUse = left;
+    }
+}
+
 Steady Steady::Now() {
+    LetSoundsEnd();
+#ifdef PW_ADDRESS_SANITIZER
+    // The quarantine and the allocator's free lists go back first, so that what is resident
+    // is what the game holds.
+    __sanitizer_purge_allocator();
+#endif
     Steady s;
     s.objects = ObjectManager::objects.size();
     for (const GameObj* obj : ObjectManager::objects)
@@ -289,6 +327,10 @@ Steady Steady::Now() {
     return s;
 }
 
+std::string Label(const std::string& name) {
+    return name.empty() ? std::string() : name + ": ";
+}
+
 std::string Steady::Text() const {
     char text[160];
     std::snprintf(text, sizeof text,
@@ -302,13 +344,16 @@ bool Run::Check(const Command& cmd) {
     using namespace GameStateManager;
     switch (cmd.op) {
     case Op::ExpectSteady: {
-        if (!hasSteadyMark_) {
-            Fail(&cmd, "no steady mark before this check");
+        const auto mark = steadyMarks_.find(cmd.text);
+        if (mark == steadyMarks_.end()) {
+            Fail(&cmd, "no steady mark " + (cmd.text.empty() ? "" : cmd.text + " ") +
+                           "before this check");
             return false;
         }
         const Steady now = Steady::Now();
-        std::cout << script_.name << ": steady " << now.Text() << " (frame " << frame_ << ")\n";
-        const Steady& m = steadyMark_;
+        std::cout << script_.name << ": steady " << Label(cmd.text) << now.Text() << " (frame "
+                  << frame_ << ")\n";
+        const Steady& m = mark->second;
         if (now.objects == m.objects && now.particles == m.particles &&
             now.poolSlots == m.poolSlots && now.soundSlots == m.soundSlots &&
             now.residentMB - m.residentMB <= cmd.x)
@@ -470,6 +515,12 @@ bool Run::Do(const Command& cmd) {
     case Op::Goto:
         GameStateManager::next = cmd.a;
         return true;
+    case Op::Stage: {
+        std::string error;
+        if (Stage(cmd.text, error)) return true;
+        Fail(&cmd, "stage " + cmd.text + ": " + error);
+        return false;
+    }
     case Op::Screenshot:
     case Op::ExpectPixel:
         if (headless_) {
@@ -496,10 +547,9 @@ bool Run::Do(const Command& cmd) {
         logFrom_ = logLines.size();
         return true;
     case Op::SteadyMark:
-        steadyMark_ = Steady::Now();
-        hasSteadyMark_ = true;
-        std::cout << script_.name << ": mark " << steadyMark_.Text() << " (frame " << frame_
-                  << ")\n";
+        steadyMarks_[cmd.text] = Steady::Now();
+        std::cout << script_.name << ": mark " << Label(cmd.text) << steadyMarks_[cmd.text].Text()
+                  << " (frame " << frame_ << ")\n";
         return true;
     default:
         return Check(cmd);
@@ -669,8 +719,9 @@ void Run::CheckGLErrors() {
 
 void Run::FrameEnd() {
     CheckGLErrors();
-    // The frames of the script itself, not those of the shutdown after the close.
-    if (closedAt_ >= 0 || !statsOn_) return;
+    // The frames of the script itself, not those of the shutdown after the close. Only kept
+    // when they are printed: a long session would otherwise grow by them.
+    if (!settings_.printStats || closedAt_ >= 0 || !statsOn_) return;
     frameTimes_.push_back(FrameRateController::frameTime);
     costs_.push_back(Game::LastFrameCost());
 }

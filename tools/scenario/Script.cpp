@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace scenario {
@@ -239,6 +240,14 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (!StateFromName(w[1], cmd.a)) return error = "bad state", false;
         return true;
     }
+    if (verb == "stage") {
+        cmd.op = Op::Stage;
+        if (!need(2)) return false;
+        cmd.text = Lower(w[1]);
+        if (cmd.text != "lights" && cmd.text != "battle")
+            return error = "stage lights|battle", false;
+        return true;
+    }
     if (verb == "screenshot") {
         cmd.op = Op::Screenshot;
         if (!need(2)) return false;
@@ -258,7 +267,8 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
     }
     if (verb == "steady") {
         cmd.op = Op::SteadyMark;
-        if (n != 2 || Lower(w[1]) != "mark") return error = "steady mark", false;
+        if ((n != 2 && n != 3) || Lower(w[1]) != "mark") return error = "steady mark [NAME]", false;
+        if (n == 3) cmd.text = w[2];
         return true;
     }
     if (verb == "log") {
@@ -329,8 +339,17 @@ bool ParseCommand(const std::vector<std::string>& w, Command& cmd, std::string& 
         if (what == "steady") {
             cmd.op = Op::ExpectSteady;
             cmd.x = 10.0;
-            if ((n != 2 && n != 4) || (n == 4 && (Lower(w[2]) != "mb" || !ToDouble(w[3], cmd.x))))
-                return error = "expect steady [mb M]", false;
+            size_t at = 2;
+            if (n > at && Lower(w[at]) != "mb" && Lower(w[at]) != "counts") cmd.text = w[at++];
+            // "counts": the memory is not judged (the first visits of what follows the mark
+            // still touch new memory).
+            if (n == at + 1 && Lower(w[at]) == "counts") {
+                cmd.x = std::numeric_limits<double>::infinity();
+                return true;
+            }
+            if ((n != at && n != at + 2) ||
+                (n == at + 2 && (Lower(w[at]) != "mb" || !ToDouble(w[at + 1], cmd.x))))
+                return error = "expect steady [NAME] [mb M | counts]", false;
             return true;
         }
         if (what == "pointer") {

@@ -33,6 +33,7 @@ enum class Op {
     Stall,              // x = extra seconds this frame lasts
     Frame,              // x = seconds this frame's work takes (a slow frame above 1/60 s)
     Goto,               // a = next state id (a shortcut, not player input)
+    Stage,              // text = "lights" or "battle": a level set-up shortcut
     Screenshot,         // text = file name
     ExpectState,        // a = state id
     ExpectPrevious,     // a = state id
