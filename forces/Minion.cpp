@@ -227,6 +227,7 @@ int32_t Minion::OpenLockedDoor(int32_t roomId) {
     LevelGraph::SetLinkKind(o.clearedKind, o.roomB, o.roomA);
     if (Level::cursor) Level::cursor->RefreshMinionHighlights();
     o.currentKind = o.clearedKind;
+    Log::Line("Locked door opened between rooms: ", o.roomA, " ", o.roomB);
     return o.roomA == roomId ? o.roomB : o.roomA;
 }
 

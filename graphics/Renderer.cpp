@@ -112,10 +112,12 @@ void useProgram(Program* program) {
     uniforms.hasTexture = gl::GetUniformLocation(id, "has_texture");
     uniforms.tex1 = gl::GetUniformLocation(id, "tex_1");
     uniforms.tex2 = gl::GetUniformLocation(id, "tex_2");
+    uniforms.colourTable = gl::GetUniformLocation(id, "colour_table");
     uniforms.mixValue = gl::GetUniformLocation(id, "mix_value");
     uniforms.time = gl::GetUniformLocation(id, "time");
     uniforms.animMtx = gl::GetUniformLocation(id, "anim_mtx");
     gl::UniformMatrix4fv(uniforms.projMtx, 1, GL_FALSE, projection);
+    gl::Uniform1i(uniforms.colourTable, 3);
 }
 
 void setViewport(int32_t width, int32_t height) {
@@ -166,7 +168,14 @@ void setTexture1(Texture* texture) {
     GLuint name = texture ? texture->glTexture : 0;
     if (name == Texture::kNoContextTexture) name = 0;
     gl::BindTexture(GL_TEXTURE_2D, name);
-    gl::Uniform1i(uniforms.hasTexture, texture ? 1 : 0);
+    // A texture of colour indices brings its colour table on unit 3.
+    const bool indexed = name != 0 && texture->colourTable != 0;
+    if (indexed) {
+        gl::ActiveTexture(GL_TEXTURE3);
+        gl::BindTexture(GL_TEXTURE_2D, texture->colourTable);
+        gl::ActiveTexture(GL_TEXTURE1);
+    }
+    gl::Uniform1i(uniforms.hasTexture, indexed ? 2 : texture ? 1 : 0);
     gl::Uniform1i(uniforms.tex1, texture ? 1 : 0);
     CheckError("setTexture1");
 }

@@ -36,6 +36,7 @@ struct UniformLocations {
     int32_t hasTexture = -1;
     int32_t tex1 = -1;
     int32_t tex2 = -1;
+    int32_t colourTable = -1; // "colour_table", always unit 3
     int32_t mixValue = -1;
     int32_t time = -1;
     int32_t animMtx = -1;

@@ -1,5 +1,7 @@
 #include "graphics/Texture.h"
 
+#include <cstring>
+
 #include "app/Log.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/GLFunctions.h"
@@ -24,6 +26,29 @@ GLuint NewTexture(GLint filter, GLint wrap) {
     return texture;
 }
 
+// Pictures smaller than this many pixels are kept as colour indices when they have at most 256
+// colours: a quarter of the memory. Their sampling costs more (the shader filters the four
+// nearest texels itself), so pictures of the whole screen, which are drawn over every pixel,
+// keep their colours.
+constexpr int64_t kMaxIndexedPixels = int64_t{Texture::kRenderWidth} * Texture::kRenderHeight;
+
+// True when every pixel has the same value.
+bool OneValue(const uint8_t* data, size_t count, size_t size) {
+    for (size_t i = 1; i < count; ++i)
+        if (std::memcmp(data, data + i * size, size) != 0) return false;
+    return true;
+}
+
+GLuint Upload(GLint format, GLenum layout, int w, int h, const uint8_t* pixels, GLint filter) {
+    const GLuint texture = NewTexture(filter, GL_CLAMP_TO_EDGE);
+    if (texture == 0) return 0;
+    // Rows are tightly packed whatever the width.
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, layout, GL_UNSIGNED_BYTE, pixels);
+    gl::BindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
 } // namespace
 
 Texture::Texture()
@@ -42,6 +67,7 @@ Texture::~Texture() {
 
 void Texture::DeleteGL() {
     if (glTexture && glTexture != kNoContextTexture) gl::DeleteTextures(1, &glTexture);
+    if (colourTable) gl::DeleteTextures(1, &colourTable);
     if (depthTexture) gl::DeleteTextures(1, &depthTexture);
     if (framebuffer) gl::DeleteFramebuffers(1, &framebuffer);
 }
@@ -52,7 +78,7 @@ bool Texture::IsRenderTexture() const {
 
 void Texture::Load(const std::string& path) {
     platform::DecodedImage image;
-    if (!platform::DecodeImageFile(path, image)) return;
+    if (!platform::DecodeImageFile(path, image, true)) return;
     width = image.width;
     height = image.height;
     channels = image.channels;
@@ -63,20 +89,34 @@ void Texture::Load(const std::string& path) {
         glTexture = kNoContextTexture;
         return;
     }
-    const uint8_t* pixels = image.rgba.data();
-    const int w = image.width, h = image.height;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (image.Indexed() && int64_t{width} * height >= kMaxIndexedPixels)
+        platform::ExpandIndexed(image);
 
-    const GLuint texture = NewTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    GLuint texture = 0, table = 0;
+    if (image.Indexed() && !OneValue(image.indices.data(), count, 1)) {
+        texture = Upload(GL_R8, GL_RED, width, height, image.indices.data(), GL_NEAREST);
+        table =
+            texture ? Upload(GL_RGBA8, GL_RGBA, 256, 1, image.colourTable.data(), GL_NEAREST) : 0;
+        if (table == 0 && texture) {
+            gl::DeleteTextures(1, &texture);
+            texture = 0;
+        }
+    } else {
+        // A picture of one colour samples the same from a single texel, stretched as it is.
+        if (image.Indexed()) platform::ExpandIndexed(image);
+        const bool one = OneValue(image.rgba.data(), count, 4);
+        texture = Upload(GL_RGBA8, GL_RGBA, one ? 1 : width, one ? 1 : height, image.rgba.data(),
+                         GL_LINEAR);
+    }
     if (texture == 0) {
         Log::Write("ERROR Texture::Load (\"" + path + "\"): OpenGL could not create a texture");
         return;
     }
-    // Rows are tightly packed whatever the width.
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    gl::BindTexture(GL_TEXTURE_2D, 0);
-    if (glTexture) gl::DeleteTextures(1, &glTexture);
+    if (glTexture && glTexture != kNoContextTexture) gl::DeleteTextures(1, &glTexture);
+    if (colourTable) gl::DeleteTextures(1, &colourTable);
     glTexture = texture;
+    colourTable = table;
 }
 
 void Texture::CreateRenderTexture() {

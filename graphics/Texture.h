@@ -20,8 +20,11 @@ class Texture : public SharedGL<Texture> {
     std::string label; // second name given by the creator ("Lights" for the light map)
     int32_t width = 0;
     int32_t height = 0;
-    uint32_t glTexture = 0;    // colour image; 0 = not loaded
-    int32_t channels = 0;      // channels in the image file (pixels are always RGBA)
+    uint32_t glTexture = 0; // colour image; 0 = not loaded
+    int32_t channels = 0;   // channels in the image file (pixels are always RGBA)
+    // Image textures of at most 256 colours: glTexture holds one colour index per pixel and
+    // this 256 x 1 texture the colours (see Load); 0 when glTexture holds the colours.
+    uint32_t colourTable = 0;
     uint32_t framebuffer = 0;  // render textures only
     uint32_t depthTexture = 0; // render textures only
 

@@ -408,8 +408,13 @@ void GameOverScreen() {
         const int32_t coins = Level::cursor ? Level::cursor->earnedCoins : 0;
         ObjectManager::Create(new SpriteText(coins), OBJ_HUD_TEXT, {120.0f, -35.0f}, 62, textSize);
     }
+    // The hero's countdown leaves the level paused behind this screen, and paused emitters
+    // stand still; the tears run all the same.
+    const bool* pauseFlag = ParticleEmitter::pauseFlag;
+    ParticleEmitter::pauseFlag = nullptr;
     for (ParticleEmitter* t : tears)
         if (t) t->Update();
+    ParticleEmitter::pauseFlag = pauseFlag;
     // The game is recorded once, however often M is pressed while the screen fades out.
     if (KeyPressed(Input::KEY_M) && !LeavingForMenu()) {
         menus::SaveSlots::RecordFinishedGame(Level::cursor ? Level::cursor->earnedCoins : 0);

@@ -83,15 +83,18 @@ void ShowPercentage(int32_t percent) {
 }
 
 // Loads as many queued assets as fit in this frame's budget; the frame after the last one
-// starts the final fade.
+// starts the final fade. On the real clock a frame does not wait for a picture still being decoded
+// ahead: it ends its loading there and the coin goes on turning. A scripted clock waits for it, so
+// that a replay loads the same assets in the same frames.
 void LoadAssets() {
     const std::size_t loaded =
         loadClock ? loader.LoadWithin(kLoadBudgetSeconds, loadClock)
-                  : loader.LoadWithin(kLoadBudgetSeconds, platform::CounterSeconds);
+                  : loader.LoadWithin(kLoadBudgetSeconds, platform::CounterSeconds, false);
     texturesLoaded = static_cast<uint32_t>(loader.texturesDone);
     animationsLoaded = static_cast<uint32_t>(loader.animationsDone);
     soundsLoaded = static_cast<uint32_t>(loader.soundsDone);
-    if (loaded > 0) return;
+    if (loaded > 0 || !loader.Finished()) return;
+    ResourceManager::EndDecodeAhead();
     loadingDone = true;
     transitioning = true;
     transitionTime = 0.0f;
@@ -152,6 +155,9 @@ void Load() {
     ResourceManager::LoadAnimation("letters", false);
     ResourceManager::LoadTexture("Black.png", "black", false);
     AssetCatalogue::RegisterAll();
+    // The pictures of the queues are decoded during the splash pictures, a few ahead of the
+    // loading screen's uploads.
+    ResourceManager::DecodeQueuesAhead(kDecodeAheadBytes);
 }
 
 void Init() {
@@ -261,6 +267,7 @@ void Free() {
 void Unload() {
     ObjectManager::DestroyAllObjects();
     loader = QueueLoader(); // an animation left half loaded goes while GL is still there
+    ResourceManager::EndDecodeAhead();
 }
 
 } // namespace SplashState

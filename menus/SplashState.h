@@ -2,6 +2,7 @@
 // The splash state: three full-screen pictures with fades through black, then the loading
 // screen that loads every queued asset, as many per frame as fit in a few milliseconds, then a
 // fade to the main menu.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -36,6 +37,8 @@ int32_t ShownPercentage();
 // Each loading frame loads queued assets until this much time has passed (and at least one),
 // so that the coin keeps turning smoothly while the loading takes few frames.
 constexpr double kLoadBudgetSeconds = 0.008;
+// Decoded pictures that the decode ahead may hold before the loading screen takes them.
+constexpr std::size_t kDecodeAheadBytes = std::size_t{48} << 20;
 // The clock, in seconds, that the budget is measured on; empty: the platform's counter. A
 // scripted run hands in its own so that the same assets load in the same frames every time.
 void SetLoadClock(std::function<double()> clock);

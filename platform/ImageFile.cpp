@@ -3,10 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace platform {
 
@@ -130,7 +136,52 @@ bool ReadHeader(const uint8_t* data, size_t size, ImageHeader& header) {
 
 } // namespace
 
-bool DecodeImage(const uint8_t* data, size_t size, DecodedImage& out) {
+namespace {
+
+// Colour indices for RGBA rows of at most 256 distinct values, numbered in the order they
+// first appear; false (and nothing kept) for a picture of more.
+bool TakeIndices(const uint8_t* rgba, size_t count, DecodedImage& out) {
+    // Open addressing over 1024 slots: at most 256 are ever used.
+    constexpr size_t kSlots = 1024;
+    uint32_t keys[kSlots];
+    int16_t slotIndex[kSlots];
+    std::fill(std::begin(slotIndex), std::end(slotIndex), int16_t{-1});
+    std::vector<uint8_t> indices(count);
+    std::vector<uint8_t> table(256 * 4, 0);
+    size_t colours = 0;
+    uint32_t last = 0;
+    uint8_t lastIndex = 0;
+    bool haveLast = false;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t value;
+        std::memcpy(&value, rgba + i * 4, 4);
+        if (haveLast && value == last) {
+            indices[i] = lastIndex;
+            continue;
+        }
+        size_t slot = (value * 2654435761u) >> 22; // the top 10 bits
+        while (slotIndex[slot] >= 0 && keys[slot] != value)
+            slot = (slot + 1) & (kSlots - 1);
+        if (slotIndex[slot] < 0) {
+            if (colours == 256) return false;
+            keys[slot] = value;
+            slotIndex[slot] = static_cast<int16_t>(colours);
+            std::memcpy(table.data() + colours * 4, &value, 4);
+            ++colours;
+        }
+        last = value;
+        lastIndex = static_cast<uint8_t>(slotIndex[slot]);
+        haveLast = true;
+        indices[i] = lastIndex;
+    }
+    out.indices = std::move(indices);
+    out.colourTable = std::move(table);
+    return true;
+}
+
+} // namespace
+
+bool DecodeImage(const uint8_t* data, size_t size, DecodedImage& out, bool keepIndexed) {
     ImageHeader header;
     if (size > INT_MAX || !ReadHeader(data, size, header)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -139,12 +190,17 @@ bool DecodeImage(const uint8_t* data, size_t size, DecodedImage& out) {
     SDL_RWclose(rw);
     if (!decoded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        SDL_FreeSurface(decoded);
+        return false;
+    }
     SDL_FreeSurface(decoded);
-    if (!rgba) return false;
     const bool sameSize = rgba->w == header.width && rgba->h == header.height;
     if (sameSize) {
         const size_t row = static_cast<size_t>(rgba->w) * 4;
         out.rgba.resize(row * static_cast<size_t>(rgba->h));
+        out.indices.clear();
+        out.colourTable.clear();
         SDL_LockSurface(rgba);
         const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
         for (int y = 0; y < rgba->h; ++y)
@@ -154,18 +210,155 @@ bool DecodeImage(const uint8_t* data, size_t size, DecodedImage& out) {
         out.width = rgba->w;
         out.height = rgba->h;
         out.channels = header.channels;
+        if (keepIndexed && header.kind == ImageKind::Png &&
+            TakeIndices(out.rgba.data(), out.rgba.size() / 4, out))
+            std::vector<uint8_t>().swap(out.rgba);
     }
     SDL_FreeSurface(rgba);
     return sameSize;
 }
 
-bool DecodeImageFile(const std::string& path, DecodedImage& out) {
+void ExpandIndexed(DecodedImage& image) {
+    if (!image.Indexed()) return;
+    image.rgba.resize(image.indices.size() * 4);
+    for (size_t i = 0; i < image.indices.size(); ++i)
+        std::memcpy(image.rgba.data() + i * 4, image.colourTable.data() + image.indices[i] * 4, 4);
+    std::vector<uint8_t>().swap(image.indices);
+    std::vector<uint8_t>().swap(image.colourTable);
+}
+
+namespace {
+
+bool ReadAndDecode(const std::string& path, DecodedImage& out, bool keepIndexed) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
     if (in.bad()) return false;
-    return DecodeImage(bytes.data(), bytes.size(), out);
+    return DecodeImage(bytes.data(), bytes.size(), out, keepIndexed);
+}
+
+// The decode ahead: one thread walking its list of files in order.
+struct Prefetch {
+    enum class Stage { Waiting, Decoding, Ready, Taken };
+    struct Entry {
+        std::string path;
+        Stage stage = Stage::Waiting;
+        bool ok = false;
+        DecodedImage image;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Entry> entries;
+    size_t next = 0; // the first entry the thread has not looked at
+    size_t held = 0; // bytes of ready pictures not taken yet
+    size_t maxBytes = 0;
+    bool stopping = false;
+    std::thread thread;
+
+    ~Prefetch() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+    // The first entry for path not taken yet, or null.
+    Entry* Find(const std::string& path) {
+        for (Entry& e : entries)
+            if (e.stage != Stage::Taken && e.path == path) return &e;
+        return nullptr;
+    }
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] {
+                return stopping || (next < entries.size() && (held < maxBytes || held == 0));
+            });
+            if (stopping) return;
+            Entry& entry = entries[next++];
+            if (entry.stage != Stage::Waiting) continue; // taken by the caller already
+            entry.stage = Stage::Decoding;
+            const std::string path = entry.path;
+            lock.unlock();
+            DecodedImage image;
+            const bool ok = ReadAndDecode(path, image, true);
+            lock.lock();
+            entry.ok = ok;
+            entry.image = std::move(image);
+            entry.stage = Stage::Ready;
+            held += entry.image.Bytes();
+            changed.notify_all();
+        }
+    }
+};
+
+Prefetch prefetch;
+
+} // namespace
+
+void PrefetchImageFiles(const std::vector<std::string>& paths, size_t maxBytes) {
+    if (paths.empty()) return;
+    // The image loaders set themselves up on first use; that happens here, before the thread.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::lock_guard<std::mutex> lock(prefetch.mutex);
+    for (const std::string& path : paths)
+        prefetch.entries.push_back(Prefetch::Entry{path, Prefetch::Stage::Waiting, false, {}});
+    prefetch.maxBytes = maxBytes;
+    if (!prefetch.thread.joinable()) {
+        prefetch.stopping = false;
+        prefetch.thread = std::thread([] { prefetch.Run(); });
+    }
+    prefetch.changed.notify_all();
+}
+
+bool ImageFileReady(const std::string& path) {
+    std::lock_guard<std::mutex> lock(prefetch.mutex);
+    const Prefetch::Entry* entry = prefetch.Find(path);
+    if (!entry || entry->stage == Prefetch::Stage::Ready) return true;
+    // Not reached yet: ready only when nothing is going to reach it.
+    return entry->stage == Prefetch::Stage::Waiting && !prefetch.thread.joinable();
+}
+
+void StopPrefetch() {
+    {
+        std::lock_guard<std::mutex> lock(prefetch.mutex);
+        prefetch.stopping = true;
+        prefetch.changed.notify_all();
+    }
+    if (prefetch.thread.joinable()) prefetch.thread.join();
+    std::lock_guard<std::mutex> lock(prefetch.mutex);
+    prefetch.entries.clear();
+    prefetch.next = 0;
+    prefetch.held = 0;
+    prefetch.stopping = false;
+}
+
+bool DecodeImageFile(const std::string& path, DecodedImage& out, bool keepIndexed) {
+    bool fromAhead = false, ok = false;
+    {
+        std::unique_lock<std::mutex> lock(prefetch.mutex);
+        Prefetch::Entry* entry = prefetch.Find(path);
+        if (entry && entry->stage == Prefetch::Stage::Waiting) {
+            entry->stage = Prefetch::Stage::Taken; // not reached yet: decoded here instead
+        } else if (entry) {
+            prefetch.changed.wait(lock, [entry] { return entry->stage == Prefetch::Stage::Ready; });
+            prefetch.held -= entry->image.Bytes();
+            ok = entry->ok;
+            out = std::move(entry->image);
+            entry->image = DecodedImage();
+            entry->stage = Prefetch::Stage::Taken;
+            fromAhead = true;
+            prefetch.changed.notify_all();
+        }
+    }
+    if (!fromAhead) return ReadAndDecode(path, out, keepIndexed);
+    if (ok && !keepIndexed) ExpandIndexed(out);
+    return ok;
 }
 
 bool WritePNGFile(const std::string& path, const uint8_t* rgba, int width, int height) {

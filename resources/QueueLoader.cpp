@@ -1,5 +1,6 @@
 #include "resources/QueueLoader.h"
 
+#include "platform/ImageFile.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
 
@@ -35,10 +36,41 @@ bool QueueLoader::LoadNext() {
     return true;
 }
 
-std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock) {
+const std::string* QueueLoader::NextPicture() {
+    if (texturesDone < ResourceManager::textureQueue.size()) {
+        const ResourceManager::QueuedTexture& entry = ResourceManager::textureQueue[texturesDone];
+        if (ResourceManager::GetTexture(entry.key)) return nullptr;
+        picture_ = ResourceManager::TextureFilePath(entry.file);
+        return &picture_;
+    }
+    if (animationsDone < ResourceManager::animationQueue.size()) {
+        // The animation is begun here (as Step would begin it) to learn its first frame.
+        if (!animation_) animation_ = std::make_unique<ResourceManager::AnimationLoad>();
+        if (!animation_->Busy() &&
+            !animation_->Begin(ResourceManager::animationQueue[animationsDone])) {
+            ++animationsDone;
+            return NextPicture();
+        }
+        return animation_->NextFile();
+    }
+    return nullptr;
+}
+
+bool QueueLoader::Finished() const {
+    return texturesDone >= ResourceManager::textureQueue.size() &&
+           animationsDone >= ResourceManager::animationQueue.size() &&
+           soundsDone >= SoundSystem::soundQueue.size();
+}
+
+std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock, bool waitForPictures) {
     const double start = clock();
     std::size_t steps = 0;
-    while (Step()) {
+    for (;;) {
+        if (!waitForPictures) {
+            const std::string* picture = NextPicture();
+            if (picture && !platform::ImageFileReady(*picture)) break;
+        }
+        if (!Step()) break;
         ++steps;
         if (clock() - start >= budget) break;
     }

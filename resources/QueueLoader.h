@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "resources/ResourceManager.h"
 
@@ -25,8 +26,12 @@ struct QueueLoader {
     // Steps until `budget` seconds of `clock` have passed, and always at least one, so that
     // loading goes on however long one file takes. The clock is read once before the first
     // step and once after each. Returns the number of steps taken: 0 once every entry has
-    // been loaded.
-    std::size_t LoadWithin(double budget, const Clock& clock);
+    // been loaded. With waitForPictures false, the steps end early at a picture that is still
+    // being decoded ahead (ResourceManager::DecodeQueuesAhead), even before the first: the
+    // frame then goes on while the picture is decoded, and 0 steps need not mean Finished.
+    std::size_t LoadWithin(double budget, const Clock& clock, bool waitForPictures = true);
+    // Every queued entry has been loaded.
+    bool Finished() const;
     // Queued textures + animations + sounds.
     std::size_t Total() const;
     std::size_t Loaded() const { return texturesDone + animationsDone + soundsDone; }
@@ -34,6 +39,9 @@ struct QueueLoader {
     float Progress() const;
 
   private:
+    // The picture file the next Step decodes, or null when it decodes none.
+    const std::string* NextPicture();
     // The animation being loaded, while it has frames left.
     std::unique_ptr<ResourceManager::AnimationLoad> animation_;
+    std::string picture_;
 };

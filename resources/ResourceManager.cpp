@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Texture.h"
+#include "platform/ImageFile.h"
 #include "resources/AnimationFile.h"
 #include "resources/AssetPaths.h"
 
@@ -62,11 +63,7 @@ Texture* LoadTexture(const std::string& file, const std::string& key, bool queue
     Log::Write("Load texture: " + file);
     if (file.size() + kTexturePrefixLength > kMaxPathLength) return nullptr;
 
-    // A name that already holds the textures folder is used as it stands.
-    std::string native = AssetPaths::Native(file);
-    std::string fullPath = native.find(AssetPaths::TextureFolder()) != std::string::npos
-                               ? native
-                               : AssetPaths::TexturePath(file);
+    const std::string fullPath = TextureFilePath(file);
     texturePaths[key] = fullPath;
     textureKeys[fullPath] = key;
 
@@ -78,6 +75,38 @@ Texture* LoadTexture(const std::string& file, const std::string& key, bool queue
     }
     textures[key] = texture;
     return texture;
+}
+
+std::string TextureFilePath(const std::string& file) {
+    // A name that already holds the textures folder is used as it stands.
+    std::string native = AssetPaths::Native(file);
+    return native.find(AssetPaths::TextureFolder()) != std::string::npos
+               ? native
+               : AssetPaths::TexturePath(file);
+}
+
+void DecodeQueuesAhead(std::size_t maxBytes) {
+    std::vector<std::string> paths;
+    for (const QueuedTexture& entry : textureQueue)
+        if (!GetTexture(entry.key) && entry.file.size() + kTexturePrefixLength <= kMaxPathLength)
+            paths.push_back(TextureFilePath(entry.file));
+    for (const std::string& name : animationQueue) {
+        auto found = animations.find(name);
+        if (found != animations.end() && found->second) continue;
+        if (name.size() + kAnimationPrefixLength > kMaxPathLength) continue;
+        AnimationFileData data;
+        if (!ReadAnimationFile(AssetPaths::AnimationDataPath(name), data)) continue;
+        for (const AnimationFileFrame& frame : data.frames)
+            if (!frame.nameTooLong) {
+                std::string path = AssetPaths::AnimationFramePath(name, frame.file);
+                if (GameLength(path) <= kMaxPathLength) paths.push_back(std::move(path));
+            }
+    }
+    platform::PrefetchImageFiles(paths, maxBytes);
+}
+
+void EndDecodeAhead() {
+    platform::StopPrefetch();
 }
 
 Texture* GetTexture(const std::string& key) {
@@ -133,6 +162,10 @@ bool AnimationLoad::Begin(const std::string& key) {
     next_ = 0;
     Log::Write("Load animation: " + key);
     return true;
+}
+
+const std::string* AnimationLoad::NextFile() const {
+    return animation_ && next_ < files_.size() ? &files_[next_] : nullptr;
 }
 
 Animation* AnimationLoad::Step() {
@@ -197,6 +230,7 @@ void Shutdown() {
 }
 
 void Reset() {
+    EndDecodeAhead();
     for (auto& entry : textures)
         if (entry.second) releaseTexture(entry.second);
     for (auto& entry : animations)

@@ -67,6 +67,8 @@ class AnimationLoad {
     Animation* Step();
     // Begun and not yet finished.
     bool Busy() const { return animation_ != nullptr; }
+    // The path of the frame image the next Step loads, or null.
+    const std::string* NextFile() const;
 
   private:
     Animation* animation_ = nullptr;
@@ -77,6 +79,14 @@ class AnimationLoad {
 };
 // Like GetAnimation, but null without loading when the name was never seen.
 Animation* FindAnimation(const std::string& name);
+
+// The full path LoadTexture reads for file.
+std::string TextureFilePath(const std::string& file);
+// Starts decoding ahead, in load order, the pictures of the queued textures and animations
+// that are not loaded yet, holding at most maxBytes of decoded pixels.
+void DecodeQueuesAhead(std::size_t maxBytes);
+// Stops the decode ahead and drops what it still holds.
+void EndDecodeAhead();
 
 // How textures are made and destroyed. The default loads through the graphics system;
 // tests install loaders that need no GL context.

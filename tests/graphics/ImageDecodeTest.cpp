@@ -96,6 +96,95 @@ TEST(ImageDecode, EveryKindOfShippedPictureDecodes) {
     EXPECT_EQ(letter.rgba[3], 0);
 }
 
+// A picture of a few colours may come back as indices into a table; each index must stand for
+// exactly the colour the full decode gives its pixel, and a picture of more colours (or a JPEG)
+// must come back whole.
+TEST(ImageDecode, PicturesOfFewColoursComeBackAsIndicesOfTheSameColours) {
+    Bytes many(32 * 16 * 4); // 512 distinct values
+    for (size_t i = 0; i < many.size() / 4; ++i) {
+        many[i * 4] = static_cast<uint8_t>(i);
+        many[i * 4 + 1] = static_cast<uint8_t>(i >> 8);
+        many[i * 4 + 3] = 255;
+    }
+    Bytes few = many; // the same rows cut to 256 values, two of them differing in alpha only
+    for (size_t i = 0; i < few.size() / 4; ++i) {
+        few[i * 4 + 1] = 0;
+        few[i * 4 + 3] = (i & 1) ? 255 : 0;
+        few[i * 4] = static_cast<uint8_t>(i & 0xFE);
+    }
+    const std::string manyPath = testing::TempDir() + "many_colours.png";
+    const std::string fewPath = testing::TempDir() + "few_colours.png";
+    ASSERT_TRUE(platform::WritePNGFile(manyPath, many.data(), 32, 16));
+    ASSERT_TRUE(platform::WritePNGFile(fewPath, few.data(), 32, 16));
+    struct Case {
+        std::string path;
+        bool indexed;
+    };
+    const Case cases[] = {
+        {"tests/fixtures/graphics/grey_3x2.png", true},
+        {"assets/animations/letters/letters_7.png", true}, // palette with transparency
+        {fewPath, true},
+        {manyPath, false},
+        {kJpeg, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::DecodedImage whole, indexed;
+        ASSERT_TRUE(platform::DecodeImageFile(c.path, whole));
+        ASSERT_TRUE(platform::DecodeImageFile(c.path, indexed, true));
+        EXPECT_EQ(indexed.Indexed(), c.indexed);
+        EXPECT_EQ(indexed.width, whole.width);
+        EXPECT_EQ(indexed.channels, whole.channels);
+        if (c.indexed) {
+            EXPECT_TRUE(indexed.rgba.empty());
+            EXPECT_EQ(indexed.indices.size(), whole.rgba.size() / 4);
+            EXPECT_EQ(indexed.colourTable.size(), 256u * 4);
+        }
+        platform::ExpandIndexed(indexed);
+        EXPECT_FALSE(indexed.Indexed());
+        EXPECT_TRUE(indexed.rgba == whole.rgba);
+    }
+    std::remove(manyPath.c_str());
+    std::remove(fewPath.c_str());
+}
+
+// The decode ahead hands out the same pictures as a decode on the spot, a file listed twice
+// once for each time; files it does not hold, and files it has not reached, are decoded by the
+// caller. (The pictures to compare with are read under another spelling of their path, which
+// the decode ahead does not know.)
+TEST(ImageDecode, DecodeAheadGivesTheSamePicturesAsADecodeOnTheSpot) {
+    const std::string a = "assets/animations/letters/letters_7.png", b = kJpeg,
+                      missing = "tests/fixtures/graphics/no_such_picture.png";
+    platform::DecodedImage directA, directB, ahead;
+    ASSERT_TRUE(platform::DecodeImageFile("./" + a, directA));
+    ASSERT_TRUE(platform::DecodeImageFile("./" + b, directB));
+
+    platform::PrefetchImageFiles({a, b, missing, a}, 1); // holds one picture at a time
+    for (int copy = 0; copy < 2; ++copy) {
+        ASSERT_TRUE(platform::DecodeImageFile(a, ahead, true)) << copy;
+        EXPECT_TRUE(ahead.Indexed()) << copy;
+        platform::ExpandIndexed(ahead);
+        EXPECT_TRUE(ahead.rgba == directA.rgba) << copy;
+        if (copy == 1) break;
+        ASSERT_TRUE(platform::DecodeImageFile(b, ahead));
+        EXPECT_TRUE(ahead.rgba == directB.rgba);
+        EXPECT_FALSE(platform::DecodeImageFile(missing, ahead));
+    }
+    EXPECT_TRUE(platform::ImageFileReady(kPng)); // never listed
+    // Asked for without keepIndexed, a picture decoded ahead comes back whole.
+    platform::PrefetchImageFiles({a}, 1);
+    ASSERT_TRUE(platform::DecodeImageFile(a, ahead));
+    EXPECT_FALSE(ahead.Indexed());
+    EXPECT_TRUE(ahead.rgba == directA.rgba);
+
+    // Stopped, it holds nothing: whoever asks decodes.
+    platform::PrefetchImageFiles({b, a}, 1);
+    platform::StopPrefetch();
+    EXPECT_TRUE(platform::ImageFileReady(a));
+    ASSERT_TRUE(platform::DecodeImageFile(a, ahead));
+    EXPECT_TRUE(ahead.rgba == directA.rgba);
+}
+
 TEST(ImageDecode, DamagedTruncatedAndOversizedPicturesFailQuietly) {
     const Bytes png = ReadBytes(kPng);
     const Bytes jpeg = ReadBytes(kJpeg);

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -55,6 +57,39 @@ class Sprite : public GameObj {
         mesh = GraphicsSystem::getQuad();
     }
 };
+
+// The colours an image texture holds, top row first, looked up in its colour table when it holds
+// indices, at the size it is stored.
+std::vector<uint8_t> StoredColours(const Texture* texture, int* width = nullptr) {
+    gl::BindTexture(GL_TEXTURE_2D, texture->glTexture);
+    GLint w = 0, h = 0;
+    gl::GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    gl::GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    if (width) *width = w;
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
+    if (texture->colourTable == 0) {
+        gl::GetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    } else {
+        std::vector<uint8_t> indices(static_cast<size_t>(w * h)), table(256 * 4);
+        gl::GetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, indices.data());
+        gl::BindTexture(GL_TEXTURE_2D, texture->colourTable);
+        gl::GetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, table.data());
+        for (size_t i = 0; i < indices.size(); ++i)
+            std::copy_n(&table[indices[i] * 4u], 4, &rgba[i * 4]);
+    }
+    gl::BindTexture(GL_TEXTURE_2D, 0);
+    return rgba;
+}
+
+// The whole window's pixels.
+std::vector<uint8_t> ReadFrame() {
+    std::vector<uint8_t> frame(GLTestContext::kWidth * GLTestContext::kHeight * 4);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, GLTestContext::kWidth, GLTestContext::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                   frame.data());
+    return frame;
+}
 
 } // namespace
 
@@ -152,11 +187,8 @@ TEST(Render, GreyScaleImageLoadsAsRgba) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->channels, 1);
     EXPECT_EQ(texture->label, path);
-    std::vector<uint8_t> rgba(3 * 2 * 4);
-    gl::BindTexture(GL_TEXTURE_2D, texture->glTexture);
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::GetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    gl::BindTexture(GL_TEXTURE_2D, 0);
+    const std::vector<uint8_t> rgba = StoredColours(texture);
+    ASSERT_EQ(rgba.size(), 3u * 2 * 4);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(rgba[i * 4 + 0], grey[i]);
         EXPECT_EQ(rgba[i * 4 + 1], grey[i]);
@@ -230,6 +262,84 @@ TEST(Render, TexturesHoldNoMipmapChainAndDrawAsIfTheyHadOne) {
     const Pixel quarter = At(683 - 400, 384);
     EXPECT_GT(quarter.r + quarter.g + quarter.b, 60);
     delete texture;
+}
+
+// Pictures of few colours are stored as colour indices and filtered in the shader: drawn
+// minified, magnified, stretched and half transparent, they must look as the same picture stored
+// as colours does, within the rounding of the filter's weights. A picture of one colour is
+// stored as one texel and draws the same.
+TEST(Render, PicturesOfFewColoursDrawAsTheirColoursWould) {
+    PENNYWICK_REQUIRE_GL();
+    const int w = 24, h = 20;
+    std::vector<uint8_t> rgba(w * h * 4), flat(w * h * 4);
+    for (int i = 0; i < w * h; ++i) {
+        const int x = i % w, y = i / w;
+        uint8_t* p = &rgba[static_cast<size_t>(i) * 4];
+        p[0] = static_cast<uint8_t>((x * 37) & 0xE0); // under 256 colours in all
+        p[1] = static_cast<uint8_t>((y * 41) & 0xE0);
+        p[2] = (x + y) % 3 == 0 ? 255 : 40;
+        p[3] = x < 3 ? 0 : (y % 4 == 0 ? 128 : 255);
+        const uint8_t one[4] = {200, 120, 30, 255};
+        std::copy_n(one, 4, &flat[static_cast<size_t>(i) * 4]);
+    }
+    Texture* indexed =
+        GraphicsSystem::LoadTexture(WritePng("few.png", w, h, rgba).c_str(), nullptr);
+    Texture* single = GraphicsSystem::LoadTexture(WritePng("one.png", w, h, flat).c_str(), nullptr);
+    ASSERT_NE(indexed, nullptr);
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(indexed->colourTable, 0u);
+    EXPECT_TRUE(StoredColours(indexed) == rgba);
+    int singleWidth = 0;
+    EXPECT_EQ(StoredColours(single, &singleWidth), std::vector<uint8_t>({200, 120, 30, 255}));
+    EXPECT_EQ(singleWidth, 1);
+    EXPECT_EQ(single->width, w); // the picture's own size all the same
+    EXPECT_EQ(single->height, h);
+
+    auto draw = [&](Texture* picture, Texture* plain) {
+        GLTestContext::BeginFrame();
+        Sprite small(-500, 100, 9, 7, 0xFFFFFFFF, picture);
+        Sprite large(-150, 0, 410, 330, 0xFFFFFFFF, picture);
+        Sprite stretched(300, 150, 333, 41, 0x80FFC0FF, picture);
+        Sprite flatSprite(300, -200, 140, 90, 0xFFFFFFFF, plain);
+        small.Draw(nullptr);
+        large.Draw(nullptr);
+        stretched.Draw(nullptr);
+        flatSprite.Draw(nullptr);
+        return ReadFrame();
+    };
+    const std::vector<uint8_t> drawnIndexed = draw(indexed, single);
+    Screenshot::SavePNG(ShotPath("few_colours"));
+
+    // The same pictures stored as colours, whole.
+    auto plainTexture = [](const std::vector<uint8_t>& pixels, int pw, int ph) {
+        GLuint name = 0;
+        gl::GenTextures(1, &name);
+        gl::BindTexture(GL_TEXTURE_2D, name);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pw, ph, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       pixels.data());
+        gl::BindTexture(GL_TEXTURE_2D, 0);
+        return name;
+    };
+    Texture plain("", ""), plainFlat("", "");
+    plain.glTexture = plainTexture(rgba, w, h);
+    plainFlat.glTexture = plainTexture(flat, w, h);
+    const std::vector<uint8_t> drawnPlain = draw(&plain, &plainFlat);
+
+    int worst = 0, covered = 0;
+    for (size_t i = 0; i < drawnPlain.size(); ++i) {
+        worst = std::max(worst, std::abs(int{drawnPlain[i]} - int{drawnIndexed[i]}));
+        covered += drawnPlain[i] != 0;
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(covered, 100000); // the sprites were drawn at all
+    delete indexed;
+    delete single;
 }
 
 namespace {

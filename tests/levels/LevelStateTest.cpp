@@ -12,6 +12,7 @@
 #include "levels/LevelState.h"
 #include "levels/Room.h"
 #include "menus/SaveSlots.h"
+#include "objects/ParticleEmitter.h"
 #include "objects/SpriteText.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundSystem.h"
@@ -250,6 +251,7 @@ TEST_F(LevelStateTest, ALostLessonStartsAgainAndALostLevelShowsItsScreenUntilM) 
     Frames(70);
     Level::cursor->earnedCoins = 4;
     Level::gameOver = true;
+    Level::paused = true; // as the hero's run-out countdown leaves the level
     Frame();
     ASSERT_NE(ObjectManager::FindObjectByType(OBJ_RESTART_MESSAGE), nullptr);
     ASSERT_NE(LevelState::tears[0], nullptr);
@@ -262,6 +264,8 @@ TEST_F(LevelStateTest, ALostLessonStartsAgainAndALostLevelShowsItsScreenUntilM) 
     EXPECT_EQ(static_cast<SpriteText*>(texts[1])->GetText(), "4");
     Frames(30);
     EXPECT_EQ(GameStateManager::next, 6);
+    EXPECT_FALSE(LevelState::tears[0]->liveParticles.empty()); // the tears flow
+    EXPECT_FALSE(LevelState::tears[1]->liveParticles.empty());
     Frame(Input::KEY_M);
     Frames(5);
     Frame(Input::KEY_M); // during the fade: the game is not recorded twice

@@ -785,9 +785,9 @@ void Run::PrintStats() const {
     const FrameCostStats both =
         Spread(costs_, [](const Game::FrameCost& c) { return c.update + c.draw; });
     std::printf("main thread per frame (ms, %s): frame p50 %.3f p99 %.3f max %.3f | update p50 "
-                "%.3f p99 %.3f mean %.3f | draw submission p50 %.3f p99 %.3f mean %.3f\n",
+                "%.3f p99 %.3f max %.3f mean %.3f | draw submission p50 %.3f p99 %.3f mean %.3f\n",
                 headless_ ? "headless" : "drawn", frame.p50, frame.p99, frame.max, update.p50,
-                update.p99, update.mean, draw.p50, draw.p99, draw.mean);
+                update.p99, update.max, update.mean, draw.p50, draw.p99, draw.mean);
     std::printf("update + draw submission (ms): p50 %.3f p99 %.3f mean %.3f = %.1f %% (p50) and "
                 "%.1f %% (p99) of a %.1f ms frame\n",
                 both.p50, both.p99, both.mean, both.p50 / (kFrameSeconds * 10.0),

@@ -553,11 +553,33 @@ int KeyFromName(const std::string& name) {
     return 0;
 }
 
-bool ParseScript(const std::string& text, Script& script, std::string& error) {
+namespace {
+
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Appends the commands of one file to the script. folder: where included files are looked
+// up; depth: how deep inside includes this file lies (0 for the script itself, whose options
+// it also reads; an included file holds commands only).
+bool ParseLines(const std::string& text, Script& script, std::string& error,
+                const std::string& folder, int depth) {
+    constexpr int kMaxIncludeDepth = 8;
     struct Block {
         size_t start; // first command of the block
         int count;
-        int line;          // the repeat's line: names the loop
+        int line;          // the repeat's line
+        int loop;          // names the loop: numbered through the script and its includes
         bool hasUntil;     // the block may stop early...
         std::string until; // ...once a log line has TEXT, or with no TEXT in planning
         bool wholeLog;     // "while nolog": lines from before the block count too
@@ -582,8 +604,35 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             return false;
         }
         if (isOption) {
+            if (depth > 0) {
+                error = "line " + std::to_string(lineNo) + ": an included file holds commands only";
+                return false;
+            }
             if (!script.commands.empty()) {
                 error = "line " + std::to_string(lineNo) + ": options come before commands";
+                return false;
+            }
+            continue;
+        }
+        // include FILE: the commands of FILE (relative to this file's folder) come here.
+        if (Lower(words[0]) == "include") {
+            const std::string where = "line " + std::to_string(lineNo) + ": ";
+            if (words.size() != 2 || words[1].empty()) {
+                error = where + "include FILE";
+                return false;
+            }
+            if (depth >= kMaxIncludeDepth) {
+                error = where + "includes nested too deep";
+                return false;
+            }
+            const std::string path = words[1][0] == '/' ? words[1] : folder + words[1];
+            std::string included;
+            if (!ReadText(path, included)) {
+                error = where + "cannot read " + path;
+                return false;
+            }
+            if (!ParseLines(included, script, why, FolderOf(path), depth + 1)) {
+                error = where + words[1] + ", " + why;
                 return false;
             }
             continue;
@@ -619,7 +668,8 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             const bool fromEnv = head.size() == 4 && Lower(head[2]) == "env";
             if ((head.size() != 2 && !fromEnv) || !ToInt(head[1], count) || count < 0) {
                 error = "line " + std::to_string(lineNo) +
-                        ": repeat N [env NAME] [until log \"TEXT\" | until planning | while nolog \"TEXT\"]";
+                        ": repeat N [env NAME] [until log \"TEXT\" | until planning | while nolog "
+                        "\"TEXT\"]";
                 return false;
             }
             const char* value = fromEnv ? std::getenv(head[3].c_str()) : nullptr;
@@ -627,7 +677,8 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
                 error = "line " + std::to_string(lineNo) + ": " + head[3] + " is no count";
                 return false;
             }
-            blocks.push_back({script.commands.size(), count, lineNo, hasUntil, until, wholeLog});
+            blocks.push_back(
+                {script.commands.size(), count, lineNo, ++script.loops, hasUntil, until, wholeLog});
             continue;
         }
         if (Lower(words[0]) == "end" && words.size() == 1) {
@@ -654,7 +705,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
             Command mark;
             mark.op = Op::LoopMark;
             mark.line = block.line;
-            mark.a = block.line;
+            mark.a = block.loop;
             script.commands.push_back(mark);
             const size_t round = body.size() + 1;
             for (int i = 0; i < block.count; ++i) {
@@ -680,6 +731,14 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         error = "repeat without end";
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ParseScript(const std::string& text, Script& script, std::string& error,
+                 const std::string& folder) {
+    if (!ParseLines(text, script, error, folder, 0)) return false;
     // A seeded slot is only ever written into a save folder of the run's own.
     if (!script.options.seededFiles.empty() && !script.options.freshSaveFolder) {
         error = "seedfile needs savefolder fresh";
@@ -693,19 +752,17 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
 }
 
 bool LoadScript(const std::string& path, Script& script, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadText(path, text)) {
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     const size_t slash = path.find_last_of('/');
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = base.rfind('.');
     if (dot != std::string::npos) base = base.substr(0, dot);
     script.name = base;
-    return ParseScript(text.str(), script, error);
+    return ParseScript(text, script, error, FolderOf(path));
 }
 
 } // namespace scenario

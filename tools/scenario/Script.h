@@ -107,10 +107,14 @@ struct Script {
     std::string name;
     Options options;
     std::vector<Command> commands;
+    int loops = 0; // repeat ... until loops numbered so far, includes and all
 };
 
 // Parses a script; false with a message naming the line on a bad one.
-bool ParseScript(const std::string& text, Script& script, std::string& error);
+// Files named by include lines are looked up relative to folder (ending in a slash, or
+// empty).
+bool ParseScript(const std::string& text, Script& script, std::string& error,
+                 const std::string& folder = std::string());
 bool LoadScript(const std::string& path, Script& script, std::string& error);
 
 // The virtual-key code of a key name ("F", "Enter", "Left", "7", "F5", "0x46"); 0 if unknown.
