@@ -71,8 +71,8 @@ constexpr float kSmallDungeon = 0.75f;
 const Level kLevels[] = {
     {1, 2, 1.0f, kLevel1, CountOf(kLevel1)},
     {2, 2, 1.0f, kLevel2, CountOf(kLevel2)},
-    {3, 7, 1.0f, kLevel3, CountOf(kLevel3)},
-    {4, 5, 1.0f, kLevel4, CountOf(kLevel4)},
+    {3, 0, 1.0f, kLevel3, CountOf(kLevel3)},
+    {4, 0, 1.0f, kLevel4, CountOf(kLevel4)},
     {5, 2, 1.0f, nullptr, 0},
     {6, 7, 1.0f, kLevel6, CountOf(kLevel6)},
     {7, 5, kSmallDungeon, kLevel7, CountOf(kLevel7)},

@@ -47,7 +47,7 @@ const Obstacle kObstacles[] = {
     {9, kPath, 21, 22, -5, -162},  {9, kDoor, 1, 2, 66, -50},      {9, kDoor, 1, 6, 70, 50},
     {9, kDoor, 1, 10, -75, 52},    {9, kDoor, 1, 14, -70, -52},
 };
-const int32_t kMinionStart[10] = {7, 2, 2, 7, 5, 2, 7, 5, 3, 18};
+const int32_t kMinionStart[10] = {7, 2, 2, 0, 0, 2, 7, 5, 3, 18};
 
 struct Rect {
     float x0, y0, x1, y1;
@@ -204,7 +204,8 @@ TEST_F(LevelFilesTest, EveryClosedLinkIsAnObstacleOfTheMinionStandingOnItsBorder
             }
         }
         const int32_t minion = kMinionStart[level];
-        EXPECT_TRUE(minion > 1 && minion < LevelGraph::roomCount - 1)
+        // Not in the entrance or the exit; the lair, where the hero never comes, will do.
+        EXPECT_TRUE((minion == 0 || minion > 1) && minion < LevelGraph::roomCount - 1)
             << "minion starts in " << minion;
     }
 }
@@ -293,10 +294,12 @@ TEST_F(LevelFilesTest, TutorialRoomsAreWhereTheScriptsPointAndLessonsNeedTheirTo
     EXPECT_TRUE(heroReach(1).count(2));
     EXPECT_FALSE(heroReach(1).count(LevelGraph::roomCount - 1));
 
-    // Lesson 5: the two guarded rooms lie on the hero's ways, and the way is open.
+    // Lesson 5: the goblins' room 5 lies on the hero's way and the way is open; the trolls'
+    // room 3, which he could not survive, only the keeper's passage reaches.
     ASSERT_TRUE(Load(LevelTable::levels[4]));
     const std::set<int32_t> h = heroReach(1);
-    EXPECT_TRUE(h.count(3) && h.count(5) && h.count(LevelGraph::roomCount - 1));
+    EXPECT_TRUE(h.count(5) && h.count(LevelGraph::roomCount - 1));
+    EXPECT_FALSE(h.count(3));
 }
 
 TEST_F(LevelFilesTest, LightsParseAndBelongToRoomsOfTheirLevel) {

@@ -55,8 +55,9 @@ level(2, "Tutorial_2", 1.0, 2, {
 ], "send the minion through a door, drop a key in the entrance room")
 
 # Lesson 3: levers. The exit is ringed by a bridge and two blocked paths; the hero finds a
-# lever in room 3 and expects one of them to open.
-level(3, "Tutorial_3", 1.0, 7, {
+# lever in room 3 and expects one of them to open. The minion waits in the lair, which only
+# the lever room joins, until the hero knows the blocked path there.
+level(3, "Tutorial_3", 1.0, 0, {
     0: (-660, -200, -485, -30),
     1: (-440, 237, -170, 372),
     2: (-125, 20, 125, 200),
@@ -76,8 +77,9 @@ level(3, "Tutorial_3", 1.0, 7, {
 ], "let the hero pull a lever, then clear an obstacle he knows")
 
 # Lesson 4: the army. Goblins bought into the lair go out to meet the hero; the exit waits
-# behind a locked door that a key in room 2 opens.
-level(4, "Tutorial_4", 1.0, 5, {
+# behind a locked door that a key in room 2 opens. The minion waits in the lair, out of the
+# hero's way: the lesson never asks to move it.
+level(4, "Tutorial_4", 1.0, 0, {
     0: (-250, -240, 235, -95),
     1: (20, -60, 235, 190),
     2: (-250, -60, -15, 190),
@@ -91,8 +93,9 @@ level(4, "Tutorial_4", 1.0, 5, {
     (0, 1, LAIR), (0, 2, LAIR),
 ], "buy goblins, send them to the hero, drop a key in room 2")
 
-# Lesson 5: traps. No obstacles: two trolls and two goblins guard the northern road; the
-# minion walks the southern one setting traps.
+# Lesson 5: traps. No obstacles: two goblins guard the northern road, two trolls wait in a
+# chamber that only the keeper's passage reaches (the grumpy hero of this lesson cannot beat
+# them and would not go on after the fight); the minion walks the southern road setting traps.
 level(5, "Tutorial_5", 1.0, 2, {
     0: (-345, 245, 250, 370),
     1: (-640, 60, -380, 210),
@@ -103,8 +106,8 @@ level(5, "Tutorial_5", 1.0, 2, {
     6: (-25, -230, 250, 25),
     7: (285, -230, 460, 210),
 }, [
-    (1, 3, OPEN), (3, 5, OPEN), (5, 7, OPEN),
-    (1, 4, OPEN), (4, 2, OPEN), (2, 6, OPEN), (6, 7, OPEN), (3, 2, OPEN), (5, 6, OPEN),
+    (5, 7, OPEN),
+    (1, 4, OPEN), (4, 2, OPEN), (2, 6, OPEN), (6, 7, OPEN), (5, 6, OPEN),
     (0, 3, LAIR), (0, 5, LAIR),
 ], "set traps in the hero's way")
 

@@ -38,10 +38,10 @@ LESSONS = {
         "Send your minion through a door: select it, right-click a lit room "
         "next to it, then end the turn.",
         "Some doors are locked, and only the hero can open them, with a key.\n"
-        "Open the TOOLS panel: the button at the bottom right, or press T.",
+        "Open the TOOLS panel: the button right of END TURN, or press T.",
         "Click the KEY button to take a key.\nKeys and levers cost nothing.",
         "Right-click the highlighted room to drop the key there.\n"
-        "Keys cannot go into the hero's room or the entrance room.",
+        "Keys cannot go into the hero's room or into your lair.",
         "The hero picks up keys in the rooms he visits. Each key opens one "
         "locked door next to him.\nRight-click a placed key to take it back.",
     ]),
@@ -67,7 +67,7 @@ LESSONS = {
     4: ("Your army", [
         "Your gold is shown at the bottom left. Spend it on goblins, orcs "
         "and trolls to fight the hero.\nEvery fight thrills him and gives him experience.",
-        "Open the BARRACKS (bottom left button, or press B) and buy two "
+        "Open the BARRACKS (the button left of END TURN, or press B) and buy two "
         "goblins: 25 gold each.",
         "New units wait in your reserve army, in the room by the entrance. "
         "You may buy two goblins per turn: end the turn.",
@@ -91,7 +91,7 @@ LESSONS = {
         "Two armies already guard this dungeon: two trolls and two goblins. "
         "And this hero is grumpy: his fun is low.",
         "A trap costs 25 gold and is set in the room where your minion "
-        "stands (not the entrance room): open the TOOLS and click TRAP.",
+        "stands (not in your lair): open the TOOLS and click TRAP.",
         "A hero who walks into a trap loses 3 to 5 hit points and his next "
         "turn. If he dies while trapped or resting, he feels cheated.",
         "Wear him down, but keep him amused: an angry hero may refuse to "
@@ -115,7 +115,7 @@ PICTURES = {
         "anim:lever_butt/lever_butt_2.png"],
     4: ["coin", "anim:barracks/barracks_1.png", "tex:Army/Army.png",
         "anim:goblin_unit/goblin_unit_1.png", "tex:Army/GoblinUnit.png", "tex:sword.png",
-        "tex:Chooseadefender.png", "tex:Army/TrollUnit.png", "tex:Army/OrcUnit.png",
+        "tex:Chooseadefender.png", "tex:Army/OrcUnit.png", "tex:Army/TrollUnit.png",
         "tex:Loot.png", "tex:PlayerStates/Player_VeryHappy.png"],
     5: ["tex:Army/TrollUnit.png", "anim:trap_butt/trap_butt_1.png", "tex:PlacedTrap.png",
         "tex:PlayerStates/Player_Angry.png"],
