@@ -229,7 +229,9 @@ void Player::Wander() {
 }
 
 void Player::Decide() {
-    if (Minion* minion = TheMinion(); minion && minion->node == currentRoom) {
+    // Meeting the minion ends the game; in the exit the hero has already won the level.
+    if (Minion* minion = TheMinion();
+        minion && minion->node == currentRoom && currentRoom != LevelGraph::roomCount - 1) {
         Level::gameOver = true;
         return;
     }

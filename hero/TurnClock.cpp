@@ -11,6 +11,7 @@
 #include "hero/CombatCamera.h"
 #include "hero/Player.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelGraph.h"
 #include "levels/Room.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
@@ -59,7 +60,9 @@ void UpdateResolution() {
     if (busy > 0) return;
     Player* hero = Level::hero;
     const auto* minion = static_cast<const Minion*>(ObjectManager::FindObjectByType(OBJ_MINION));
-    Level::gameOver = hero && minion && hero->currentRoom == minion->node;
+    // Meeting the minion ends the game, but a hero who stands in the exit has won the level.
+    Level::gameOver = hero && minion && hero->currentRoom == minion->node &&
+                      hero->currentRoom != LevelGraph::roomCount - 1;
     Room* room = hero ? FindRoom(hero->currentRoom) : nullptr;
     if (room && room->army) {
         busy += 1;

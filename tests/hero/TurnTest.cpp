@@ -65,6 +65,22 @@ TEST_F(TurnTest, TheTimerCountsDownBlinksBelowTenAndSpaceEndsPlanning) {
     EXPECT_EQ(TurnClock::turnPhase, TurnPhase::Resolution);
 }
 
+TEST_F(TurnTest, MeetingTheMinionEndsTheGameExceptInTheExit) {
+    Player* hero = Dungeon();
+    Minion* minion = MakeMinion(5);
+    // Room 5 is the last room, the exit; room 4 an ordinary one.
+    for (const int32_t room : {5, 4}) {
+        SCOPED_TRACE(room);
+        minion->node = room;
+        hero->currentRoom = room;
+        hero->walkState = HeroWalkState::Idle;
+        TurnClock::turnPhase = TurnPhase::Resolution;
+        TurnClock::busy = 0;
+        Frames(1);
+        EXPECT_EQ(Level::gameOver, room != 5);
+    }
+}
+
 TEST_F(TurnTest, ATurnRunsFromPlanningToTheHerosNextDecision) {
     Player* hero = Dungeon();
     ASSERT_EQ(hero->nextRoom, 2);
