@@ -277,8 +277,7 @@ void Run::VirtualToPixel(double x, double y, int& px, int& py) const {
 
 bool Run::LogHas(const std::string& text, bool exact) const {
     for (size_t i = logFrom_; i < logLines.size(); ++i)
-        if (exact ? logLines[i] == text : logLines[i].find(text) != std::string::npos)
-            return true;
+        if (exact ? logLines[i] == text : logLines[i].find(text) != std::string::npos) return true;
     return false;
 }
 
