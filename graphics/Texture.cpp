@@ -28,9 +28,9 @@ GLuint NewTexture(GLint filter, GLint wrap) {
 
 // Pictures smaller than this many pixels are kept as colour indices when they have at most 256
 // colours: a quarter of the memory. Their sampling costs more (the shader filters the four
-// nearest texels itself), so pictures of the whole screen, which are drawn over every pixel,
-// keep their colours.
-constexpr int64_t kMaxIndexedPixels = int64_t{Texture::kRenderWidth} * Texture::kRenderHeight;
+// nearest texels itself), so pictures of half the screen or more, which are drawn over large
+// parts of it every frame (the parallax layer, the pause and dialog panels), keep their colours.
+constexpr int64_t kMaxIndexedPixels = int64_t{Texture::kRenderWidth} * Texture::kRenderHeight / 2;
 
 // True when every pixel has the same value.
 bool OneValue(const uint8_t* data, size_t count, size_t size) {
