@@ -12,7 +12,6 @@
 #include "hero/HeroHooks.h"
 #include "hero/Player.h"
 #include "levels/LevelContext.h"
-#include "levels/LevelGraph.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
 #include "resources/AssetCatalogue.h"
@@ -197,7 +196,7 @@ void Fun::EndLevel() {
 
 void Fun::Update() {
     Player* hero = Level::hero;
-    if (hero && hero->currentRoom == LevelGraph::roomCount - 1 && !levelEnded) EndLevel();
+    if (hero && hero->InExit() && !levelEnded) EndLevel();
     if (hero && hero->boredTurns > 3) {
         Log::Write("Hero is bored");
         Raise(FunEvent::Reexplore);

@@ -110,6 +110,11 @@ class Player : public GameObj {
     void Perceive();
     void CheckRoomItems();
     void Decide();
+    // He stands in the last room of the level, its exit.
+    bool InExit() const;
+    // He shares a room with the minion, which ends the game, but not in the exit: a hero who
+    // reached it has won the level.
+    bool MeetsMinion() const;
     // First step of a shortest known path to targetRoom; currentRoom when there is none.
     int32_t PathStep();
 

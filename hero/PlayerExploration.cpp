@@ -228,10 +228,17 @@ void Player::Wander() {
     if (k >= 0) GoTo(candidates[static_cast<size_t>(k)]);
 }
 
+bool Player::InExit() const {
+    return currentRoom == LevelGraph::roomCount - 1;
+}
+
+bool Player::MeetsMinion() const {
+    const Minion* minion = TheMinion();
+    return minion && minion->node == currentRoom && !InExit();
+}
+
 void Player::Decide() {
-    // Meeting the minion ends the game; in the exit the hero has already won the level.
-    if (Minion* minion = TheMinion();
-        minion && minion->node == currentRoom && currentRoom != LevelGraph::roomCount - 1) {
+    if (MeetsMinion()) {
         Level::gameOver = true;
         return;
     }

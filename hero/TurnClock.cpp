@@ -7,11 +7,9 @@
 #include "app/Log.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
-#include "forces/Minion.h"
 #include "hero/CombatCamera.h"
 #include "hero/Player.h"
 #include "levels/LevelContext.h"
-#include "levels/LevelGraph.h"
 #include "levels/Room.h"
 #include "objects/ObjectManager.h"
 #include "objects/SpriteText.h"
@@ -59,10 +57,7 @@ void UpdateResolution() {
     if (timerText) timerText->visible = false;
     if (busy > 0) return;
     Player* hero = Level::hero;
-    const auto* minion = static_cast<const Minion*>(ObjectManager::FindObjectByType(OBJ_MINION));
-    // Meeting the minion ends the game, but a hero who stands in the exit has won the level.
-    Level::gameOver = hero && minion && hero->currentRoom == minion->node &&
-                      hero->currentRoom != LevelGraph::roomCount - 1;
+    Level::gameOver = hero && hero->MeetsMinion();
     Room* room = hero ? FindRoom(hero->currentRoom) : nullptr;
     if (room && room->army) {
         busy += 1;

@@ -399,8 +399,10 @@ void GameOverScreen() {
             tears[i] = ObjectManager::Create(
                 new ParticleEmitter("assets\\particles\\Tears.Emitter"), OBJ_HUD_EMITTER, places[i],
                 62, {1.0f, 1.0f}, 0.0f, ResourceManager::GetTexture("Tear"));
-            // The object manager stands still behind this screen; the level runs the tears.
+            // The object manager stands still behind this screen, and the hero's countdown
+            // leaves the level paused; the level runs the tears all the same.
             tears[i]->persistent = true;
+            tears[i]->runsWhilePaused = true;
         }
         const Vec2 textSize{23.4f, 40.3f};
         ObjectManager::Create(new SpriteText(GameStateManager::current - 5), OBJ_HUD_TEXT,
@@ -408,13 +410,8 @@ void GameOverScreen() {
         const int32_t coins = Level::cursor ? Level::cursor->earnedCoins : 0;
         ObjectManager::Create(new SpriteText(coins), OBJ_HUD_TEXT, {120.0f, -35.0f}, 62, textSize);
     }
-    // The hero's countdown leaves the level paused behind this screen, and paused emitters
-    // stand still; the tears run all the same.
-    const bool* pauseFlag = ParticleEmitter::pauseFlag;
-    ParticleEmitter::pauseFlag = nullptr;
     for (ParticleEmitter* t : tears)
         if (t) t->Update();
-    ParticleEmitter::pauseFlag = pauseFlag;
     // The game is recorded once, however often M is pressed while the screen fades out.
     if (KeyPressed(Input::KEY_M) && !LeavingForMenu()) {
         menus::SaveSlots::RecordFinishedGame(Level::cursor ? Level::cursor->earnedCoins : 0);

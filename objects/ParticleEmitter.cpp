@@ -260,7 +260,7 @@ void ParticleEmitter::PurgeDead() {
 
 void ParticleEmitter::Update() {
     PurgeDead();
-    if (pauseFlag != nullptr && *pauseFlag) return;
+    if (pauseFlag != nullptr && *pauseFlag && !runsWhilePaused) return;
 
     const float dt = static_cast<float>(FrameRateController::frameTime);
     if (emitting) {

@@ -14,10 +14,11 @@
 
 class ParticleEmitter : public GameObj {
   public:
-    bool persistent = false;   // stays alive after its particles are exhausted
-    bool infinite = false;     // emits without a count limit
-    bool emitInWorld = false;  // particles live in world coordinates instead of emitter-local
-    bool useBlendMode = false; // additive blending
+    bool persistent = false;      // stays alive after its particles are exhausted
+    bool runsWhilePaused = false; // goes on while pauseFlag is set (a screen over the paused game)
+    bool infinite = false;        // emits without a count limit
+    bool emitInWorld = false;     // particles live in world coordinates instead of emitter-local
+    bool useBlendMode = false;    // additive blending
     bool emitting = false;
     uint32_t toEmit = 0;
     float toEmitMin = 0.0f;
@@ -87,7 +88,8 @@ class ParticleEmitter : public GameObj {
     // Takes every particle that is no longer alive off the live list, queued or not.
     void PurgeDead();
 
-    // Level pause seam: when it points at true, emitters purge but neither emit nor move.
+    // Level pause seam: when it points at true, emitters purge but neither emit nor move
+    // (unless runsWhilePaused).
     // The level state points it at its paused flag; null means never paused.
     static const bool* pauseFlag;
 
