@@ -62,6 +62,7 @@ GLint APIENTRY StubGetUniformLocation(GLuint, const GLchar*) {
 void APIENTRY StubLinkProgram(GLuint) {}
 void APIENTRY StubShaderSource(GLuint, GLsizei, const GLchar* const*, const GLint*) {}
 void APIENTRY StubUseProgram(GLuint) {}
+void APIENTRY StubUniform1f(GLint, GLfloat) {}
 void APIENTRY StubUniform4f(GLint, GLfloat, GLfloat, GLfloat, GLfloat) {}
 void APIENTRY StubUniform1i(GLint, GLint) {}
 void APIENTRY StubUniformMatrix3fv(GLint, GLsizei, GLboolean, const GLfloat*) {}
@@ -128,6 +129,7 @@ const char* const kNames[kFunctionCount] = {
     "glLinkProgram",
     "glShaderSource",
     "glUseProgram",
+    "glUniform1f",
     "glUniform4f",
     "glUniform1i",
     "glUniformMatrix3fv",
@@ -203,6 +205,7 @@ PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = StubGetUniformLocation;
 PFNGLLINKPROGRAMPROC LinkProgram = StubLinkProgram;
 PFNGLSHADERSOURCEPROC ShaderSource = StubShaderSource;
 PFNGLUSEPROGRAMPROC UseProgram = StubUseProgram;
+PFNGLUNIFORM1FPROC Uniform1f = StubUniform1f;
 PFNGLUNIFORM4FPROC Uniform4f = StubUniform4f;
 PFNGLUNIFORM1IPROC Uniform1i = StubUniform1i;
 PFNGLUNIFORMMATRIX3FVPROC UniformMatrix3fv = StubUniformMatrix3fv;
@@ -269,26 +272,27 @@ int LoadFunctions(void* (*getProc)(const char*)) {
     Assign(LinkProgram, StubLinkProgram, getProc("glLinkProgram"), 42, missing);
     Assign(ShaderSource, StubShaderSource, getProc("glShaderSource"), 43, missing);
     Assign(UseProgram, StubUseProgram, getProc("glUseProgram"), 44, missing);
-    Assign(Uniform4f, StubUniform4f, getProc("glUniform4f"), 45, missing);
-    Assign(Uniform1i, StubUniform1i, getProc("glUniform1i"), 46, missing);
-    Assign(UniformMatrix3fv, StubUniformMatrix3fv, getProc("glUniformMatrix3fv"), 47, missing);
-    Assign(UniformMatrix4fv, StubUniformMatrix4fv, getProc("glUniformMatrix4fv"), 48, missing);
-    Assign(VertexAttribPointer, StubVertexAttribPointer, getProc("glVertexAttribPointer"), 49,
+    Assign(Uniform1f, StubUniform1f, getProc("glUniform1f"), 45, missing);
+    Assign(Uniform4f, StubUniform4f, getProc("glUniform4f"), 46, missing);
+    Assign(Uniform1i, StubUniform1i, getProc("glUniform1i"), 47, missing);
+    Assign(UniformMatrix3fv, StubUniformMatrix3fv, getProc("glUniformMatrix3fv"), 48, missing);
+    Assign(UniformMatrix4fv, StubUniformMatrix4fv, getProc("glUniformMatrix4fv"), 49, missing);
+    Assign(VertexAttribPointer, StubVertexAttribPointer, getProc("glVertexAttribPointer"), 50,
            missing);
-    Assign(GetStringi, StubGetStringi, getProc("glGetStringi"), 50, missing);
-    Assign(BindFramebuffer, StubBindFramebuffer, getProc("glBindFramebuffer"), 51, missing);
-    Assign(DeleteFramebuffers, StubDeleteFramebuffers, getProc("glDeleteFramebuffers"), 52,
+    Assign(GetStringi, StubGetStringi, getProc("glGetStringi"), 51, missing);
+    Assign(BindFramebuffer, StubBindFramebuffer, getProc("glBindFramebuffer"), 52, missing);
+    Assign(DeleteFramebuffers, StubDeleteFramebuffers, getProc("glDeleteFramebuffers"), 53,
            missing);
-    Assign(GenFramebuffers, StubGenFramebuffers, getProc("glGenFramebuffers"), 53, missing);
+    Assign(GenFramebuffers, StubGenFramebuffers, getProc("glGenFramebuffers"), 54, missing);
     Assign(CheckFramebufferStatus, StubCheckFramebufferStatus, getProc("glCheckFramebufferStatus"),
-           54, missing);
-    Assign(FramebufferTexture2D, StubFramebufferTexture2D, getProc("glFramebufferTexture2D"), 55,
+           55, missing);
+    Assign(FramebufferTexture2D, StubFramebufferTexture2D, getProc("glFramebufferTexture2D"), 56,
            missing);
-    Assign(GenerateMipmap, StubGenerateMipmap, getProc("glGenerateMipmap"), 56, missing);
-    Assign(BindVertexArray, StubBindVertexArray, getProc("glBindVertexArray"), 57, missing);
-    Assign(DeleteVertexArrays, StubDeleteVertexArrays, getProc("glDeleteVertexArrays"), 58,
+    Assign(GenerateMipmap, StubGenerateMipmap, getProc("glGenerateMipmap"), 57, missing);
+    Assign(BindVertexArray, StubBindVertexArray, getProc("glBindVertexArray"), 58, missing);
+    Assign(DeleteVertexArrays, StubDeleteVertexArrays, getProc("glDeleteVertexArrays"), 59,
            missing);
-    Assign(GenVertexArrays, StubGenVertexArrays, getProc("glGenVertexArrays"), 59, missing);
+    Assign(GenVertexArrays, StubGenVertexArrays, getProc("glGenVertexArrays"), 60, missing);
     return missing;
 }
 
@@ -338,6 +342,7 @@ void ResetFunctions() {
     LinkProgram = StubLinkProgram;
     ShaderSource = StubShaderSource;
     UseProgram = StubUseProgram;
+    Uniform1f = StubUniform1f;
     Uniform4f = StubUniform4f;
     Uniform1i = StubUniform1i;
     UniformMatrix3fv = StubUniformMatrix3fv;

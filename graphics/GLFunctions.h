@@ -53,6 +53,7 @@ extern PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation;
 extern PFNGLLINKPROGRAMPROC LinkProgram;
 extern PFNGLSHADERSOURCEPROC ShaderSource;
 extern PFNGLUSEPROGRAMPROC UseProgram;
+extern PFNGLUNIFORM1FPROC Uniform1f;
 extern PFNGLUNIFORM4FPROC Uniform4f;
 extern PFNGLUNIFORM1IPROC Uniform1i;
 extern PFNGLUNIFORMMATRIX3FVPROC UniformMatrix3fv;
@@ -69,7 +70,7 @@ extern PFNGLBINDVERTEXARRAYPROC BindVertexArray;
 extern PFNGLDELETEVERTEXARRAYSPROC DeleteVertexArrays;
 extern PFNGLGENVERTEXARRAYSPROC GenVertexArrays;
 
-constexpr int kFunctionCount = 60;
+constexpr int kFunctionCount = 61;
 
 // Looks every entry point up by its name through getProc; a missing one keeps its stub.
 // Returns the number of missing entry points.

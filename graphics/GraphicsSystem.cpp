@@ -105,6 +105,7 @@ void Init() {
         // A run without a context (headless): nothing can be compiled, and nothing is drawn.
         // The programs are registered empty so that lookups behave as usual.
         programs["Water_effect"] = new Program();
+        programs["Light"] = new Program();
         programs["Default"] = new Program();
         Renderer::useProgram(programs["Default"]);
         return;
@@ -113,10 +114,15 @@ void Init() {
     vertexShaders["Default"] = new Shader("assets/shaders/default.vert", GL_VERTEX_SHADER);
     fragmentShaders["Default"] = new Shader("assets/shaders/default.frag", GL_FRAGMENT_SHADER);
     fragmentShaders["Water"] = new Shader("assets/shaders/water_effect.frag", GL_FRAGMENT_SHADER);
+    vertexShaders["Light"] = new Shader("assets/shaders/light.vert", GL_VERTEX_SHADER);
+    fragmentShaders["Light"] = new Shader("assets/shaders/light.frag", GL_FRAGMENT_SHADER);
 
     Program* water = new Program();
     water->CompileProgram({vertexShaders["Default"], fragmentShaders["Water"]});
     programs["Water_effect"] = water;
+    Program* light = new Program();
+    light->CompileProgram({vertexShaders["Light"], fragmentShaders["Light"]});
+    programs["Light"] = light;
     Program* standard = new Program();
     standard->CompileProgram({vertexShaders["Default"], fragmentShaders["Default"]});
     programs["Default"] = standard;

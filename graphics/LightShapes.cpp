@@ -16,6 +16,22 @@ void Vertex(float x, float y, uint32_t colour) {
 }
 } // namespace
 
+const Disc* DiscOf(int32_t shape) {
+    static const Disc kFull{100, 0.5f}, kHalf{50, 0.5f}, kQuarter{25, 0.5f}, kSmallCore{100, 0.2f};
+    switch (shape) {
+    case 4:
+        return &kFull;
+    case 5:
+        return &kHalf;
+    case 7:
+        return &kQuarter;
+    case 8:
+        return &kSmallCore;
+    default:
+        return nullptr;
+    }
+}
+
 Mesh* BuildDisc(int32_t divisor, float core) {
     GraphicsSystem::TriStart();
     const int32_t steps = 100 / divisor;

@@ -116,6 +116,8 @@ void useProgram(Program* program) {
     uniforms.mixValue = gl::GetUniformLocation(id, "mix_value");
     uniforms.time = gl::GetUniformLocation(id, "time");
     uniforms.animMtx = gl::GetUniformLocation(id, "anim_mtx");
+    uniforms.discSteps = gl::GetUniformLocation(id, "disc_steps");
+    uniforms.discCore = gl::GetUniformLocation(id, "disc_core");
     gl::UniformMatrix4fv(uniforms.projMtx, 1, GL_FALSE, projection);
     gl::Uniform1i(uniforms.colourTable, 3);
 }
@@ -190,6 +192,11 @@ void setTexture2() {
 void setAnimationMtx() {
     gl::UniformMatrix3fv(uniforms.animMtx, 1, GL_FALSE, kIdentity3);
     CheckError("setAnimationMtx");
+}
+
+void setDiscShape(int32_t steps, float core) {
+    gl::Uniform1i(uniforms.discSteps, steps);
+    gl::Uniform1f(uniforms.discCore, core);
 }
 
 void Draw(Mesh* mesh) {

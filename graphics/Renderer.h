@@ -40,6 +40,8 @@ struct UniformLocations {
     int32_t mixValue = -1;
     int32_t time = -1;
     int32_t animMtx = -1;
+    int32_t discSteps = -1; // "disc_steps", the light program's
+    int32_t discCore = -1;  // "disc_core"
 };
 
 // Packed clear colour in the renderer's own byte order: lowest byte red, third byte green,
@@ -73,6 +75,9 @@ void setColor(uint32_t packed);
 void setTexture1(Texture* texture);
 void setTexture2();
 void setAnimationMtx();
+// The light program's disc: steps segments and the core's share of the radius; steps 0 draws a
+// mesh's own colours.
+void setDiscShape(int32_t steps, float core);
 void Draw(Mesh* mesh);
 
 // Per-object uploads for the draw routines of scene objects.

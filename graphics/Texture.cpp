@@ -51,8 +51,10 @@ GLuint Upload(GLint format, GLenum layout, int w, int h, const uint8_t* pixels, 
 
 } // namespace
 
-Texture::Texture()
-    : name(kRenderTextureName), label("Lights"), width(kRenderWidth), height(kRenderHeight) {
+Texture::Texture() : Texture(kRenderWidth, kRenderHeight) {}
+
+Texture::Texture(int32_t targetWidth, int32_t targetHeight)
+    : name(kRenderTextureName), label("Lights"), width(targetWidth), height(targetHeight) {
     CreateRenderTexture();
 }
 

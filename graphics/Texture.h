@@ -28,9 +28,10 @@ class Texture : public SharedGL<Texture> {
     uint32_t framebuffer = 0;  // render textures only
     uint32_t depthTexture = 0; // render textures only
 
-    // Render texture: "OpenGL Render texture" / "Lights", 1366 x 768, then
+    // Render texture: "OpenGL Render texture" / "Lights", 1366 x 768 (or width x height), then
     // CreateRenderTexture(). glTexture stays 0 when any GL object could not be made.
     Texture();
+    Texture(int32_t width, int32_t height);
     // Image texture: name = path, label = label (the path when empty), then Load(path).
     // glTexture stays 0 when the file cannot be opened or decoded. Without a GL context the
     // picture is decoded all the same (a damaged one fails alike) and glTexture is

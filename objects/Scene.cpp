@@ -7,6 +7,7 @@
 #include "graphics/Light.h"
 #include "graphics/LightShapes.h"
 #include "graphics/Mesh.h"
+#include "graphics/Program.h"
 #include "graphics/Renderer.h"
 #include "graphics/Texture.h"
 #include "objects/Camera.h"
@@ -36,12 +37,19 @@ constexpr const char* kUnlitLayer = "world_no_lights";
 constexpr uint32_t kAmbientClear = 0xFF919191;
 constexpr float kBlinkPeriod = 1.4f;
 constexpr int32_t kQuadShape = 6;
+// The light map is rendered at half the virtual screen's width and height and stretched over
+// the frame with linear filtering. The lights are soft gradients, so the composite differs from
+// a full-size map by a few steps of a colour channel at most, while the software rasteriser,
+// which the frame's draw waits for when the map is first sampled, fills a quarter of the
+// pixels.
+constexpr int32_t kLightMapWidth = Texture::kRenderWidth / 2;
+constexpr int32_t kLightMapHeight = Texture::kRenderHeight / 2;
 
 void CreateLightTarget() {
     lightTarget = nullptr;
     // Without a context (a headless run) there is nothing to render into.
     if (!GraphicsSystem::HasContext()) return;
-    Texture* target = new Texture();
+    Texture* target = new Texture(kLightMapWidth, kLightMapHeight);
     if (target->glTexture == 0) {
         delete target;
         return;
@@ -50,12 +58,17 @@ void CreateLightTarget() {
     lightTarget = target;
 }
 
+// The disc each disc mesh stands for: the light program draws those as one quad.
+std::map<const Mesh*, const LightShapes::Disc*> discOfMesh;
+
 void BuildLightShapes() {
     lightMeshes[6] = GraphicsSystem::getQuad();
-    lightMeshes[4] = LightShapes::BuildDisc(1, 0.5f);
-    lightMeshes[5] = LightShapes::BuildDisc(2, 0.5f);
-    lightMeshes[7] = LightShapes::BuildDisc(4, 0.5f);
-    lightMeshes[8] = LightShapes::BuildDisc(1, 0.2f);
+    discOfMesh.clear();
+    for (int32_t shape : {4, 5, 7, 8}) {
+        const LightShapes::Disc* disc = LightShapes::DiscOf(shape);
+        lightMeshes[shape] = LightShapes::BuildDisc(100 / disc->steps, disc->core);
+        discOfMesh[lightMeshes[shape]] = disc;
+    }
     lightMeshes[0] = LightShapes::BuildCorner(0);
     lightMeshes[1] = LightShapes::BuildCorner(1);
     lightMeshes[3] = LightShapes::BuildCorner(3);
@@ -78,8 +91,14 @@ const Mat3& FullScreen() {
     return m;
 }
 
+const LightShapes::Disc* DiscOfMesh(const Mesh* mesh) {
+    const auto found = discOfMesh.find(mesh);
+    return found == discOfMesh.end() ? nullptr : found->second;
+}
+
 // Light map: a dark ambient grey with every lit light added on top. Leaves the light target
-// bound with additive blending.
+// bound with additive blending and the program that was current. The light program draws a
+// disc as one quad; without it (no context) the meshes go through the current program.
 void RenderLightMap(Camera* camera) {
     static const Transform kNoCamera;
     const Transform& view = camera ? camera->transform : kNoCamera;
@@ -90,6 +109,10 @@ void RenderLightMap(Camera* camera) {
     // Without a light map the lights go straight onto the frame, which must not be wiped.
     if (lightTarget) Renderer::Clear();
     Renderer::setBlendMode(Renderer::BLEND_ADDITIVE);
+    Program* const previous = Renderer::currentProgram;
+    Program* const shapes = GraphicsSystem::getProgram("Light");
+    const bool quads = shapes && shapes->id != 0;
+    if (quads) Renderer::useProgram(shapes);
     for (const Light* light : lights) {
         if (!light->on || !light->mesh) continue;
         Transform placement;
@@ -100,8 +123,11 @@ void RenderLightMap(Camera* camera) {
         placement.angle = light->angle;
         Renderer::setObjectMatrix(ThroughCamera(view, placement).Data());
         Renderer::setObjectColorARGB(light->drawColor);
-        Renderer::Draw(light->mesh);
+        const LightShapes::Disc* disc = quads ? DiscOfMesh(light->mesh) : nullptr;
+        if (quads) Renderer::setDiscShape(disc ? disc->steps : 0, disc ? disc->core : 0.0f);
+        Renderer::Draw(disc ? GraphicsSystem::getQuad() : light->mesh);
     }
+    if (quads) Renderer::useProgram(previous);
 }
 
 // Multiplies everything drawn so far by the light map.
@@ -278,6 +304,7 @@ void Release() {
     for (auto& entry : lightMeshes)
         if (entry.first != kQuadShape) delete entry.second;
     lightMeshes.clear();
+    discOfMesh.clear();
     lightTarget = nullptr; // deleted with the graphics system's render textures
     setupCount = 0;
 }

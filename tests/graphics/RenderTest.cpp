@@ -112,6 +112,7 @@ TEST(GLContext, ReportsTheLoaderAndTheDriver) {
     ASSERT_NE(GraphicsSystem::getProgram("Default"), nullptr);
     EXPECT_NE(GraphicsSystem::getProgram("Default")->id, 0u);
     EXPECT_NE(GraphicsSystem::getProgram("Water_effect")->id, 0u);
+    EXPECT_NE(GraphicsSystem::getProgram("Light")->id, 0u);
     EXPECT_TRUE(gl::HasFunction("glGetStringi"));
 }
 

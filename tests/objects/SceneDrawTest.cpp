@@ -3,6 +3,7 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/Light.h"
 #include "graphics/Mesh.h"
+#include "graphics/Program.h"
 #include "graphics/Renderer.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Texture.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -158,6 +162,82 @@ TEST(SceneDraw, LightMapRenderedAheadOfTheLayersGivesTheSamePicture) {
             differing += drawn[k] != reference[k];
         EXPECT_EQ(differing, 0u);
     }
+
+    Scene::Clear();
+    Renderer::clearColour = 0x0000FF00;
+}
+
+TEST(SceneDraw, DiscLightsDrawnAsOneQuadMatchTheirPolygonMeshes) {
+    PENNYWICK_REQUIRE_GL();
+    Scene::Init();
+    ASSERT_NE(Scene::lightTarget, nullptr);
+    GameObj floor;
+    Place(floor, Transform{0, 0, 1366, 768, 0}, 0xFFC8C8C8);
+    Scene::AddToLayer(&floor, "world");
+    // Every disc shape: full, half and quarter discs turned and stretched, and the small core.
+    const struct {
+        int shape;
+        float x, y, width, height, angle;
+        uint32_t colour;
+    } discs[] = {{4, -420, 160, 460, 460, 0, 0xFFFFFFFF},
+                 {5, 250, 190, 420, 300, 30, 0xFFE03020},
+                 {7, -150, -200, 380, 380, -70, 0xFF30C060},
+                 {8, 420, -170, 360, 240, 0, 0xFF4060F0}};
+    for (const auto& d : discs) {
+        Light* light = new Light();
+        light->drawX = d.x;
+        light->drawY = d.y;
+        light->width = d.width;
+        light->height = d.height;
+        light->angle = d.angle;
+        light->drawColor = d.colour;
+        light->on = true;
+        light->mesh = Scene::lightMeshes[d.shape];
+        Scene::lights.push_back(light);
+    }
+    Scene::FindCamera("WorldCamera")->transform = Transform{40, -20, 1.2f, 1.2f, 0};
+
+    // The reference fills the polygon meshes themselves, as happens without the light program.
+    Program* lightProgram = GraphicsSystem::getProgram("Light");
+    ASSERT_NE(lightProgram, nullptr);
+    ASSERT_NE(lightProgram->id, 0u);
+    Program noProgram;
+    std::vector<uint8_t> meshes, quads;
+    int32_t w = 0, h = 0;
+    GraphicsSystem::setProgram("Light", &noProgram);
+    GLTestContext::BeginFrame();
+    Scene::Draw();
+    GraphicsSystem::setProgram("Light", lightProgram);
+    ASSERT_TRUE(Screenshot::ReadFrame(meshes, w, h));
+    GLTestContext::BeginFrame();
+    Scene::Draw();
+    Screenshot::SavePNG(ShotPath("disc_lights"));
+    ASSERT_TRUE(Screenshot::ReadFrame(quads, w, h));
+
+    ASSERT_EQ(quads.size(), meshes.size());
+    int largest = 0;
+    size_t lit = 0;
+    for (size_t k = 0; k < quads.size(); ++k) {
+        largest = std::max(largest, std::abs(quads[k] - meshes[k]));
+        lit += k % 4 == 0 && meshes[k] > 200 * 145 / 255 + 8;
+    }
+    EXPECT_LE(largest, 2);
+    EXPECT_GT(lit, 100000u); // the lights show
+    // A quarter disc lights only its own quarter, turned with the light: a point of its square
+    // at local (u, v) seen through the camera.
+    const auto quarterAt = [&](float u, float v) {
+        const auto& d = discs[2];
+        const float a = d.angle * 3.14159265f / 180.0f;
+        const float x = std::cos(a) * u * d.width - std::sin(a) * v * d.height;
+        const float y = std::sin(a) * u * d.width + std::cos(a) * v * d.height;
+        return At(683 + static_cast<int>(40 + 1.2f * (d.x + x)),
+                  384 - static_cast<int>(-20 + 1.2f * (d.y + y)));
+    };
+    const int darkened = 200 * 145 / 255;
+    EXPECT_GT(quarterAt(0.2f, 0.2f).g, darkened + 40);
+    EXPECT_NEAR(quarterAt(-0.2f, -0.2f).g, darkened, 2);
+    EXPECT_NEAR(quarterAt(0.2f, -0.2f).g, darkened, 2);
+    EXPECT_NEAR(quarterAt(-0.2f, 0.2f).g, darkened, 2);
 
     Scene::Clear();
     Renderer::clearColour = 0x0000FF00;

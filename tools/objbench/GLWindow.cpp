@@ -56,7 +56,7 @@ bool OpenGLWindow(std::string& why) {
     }
     Renderer::Init(desc.width, desc.height);
     GraphicsSystem::Init();
-    if (!ProgramLinked("Default") || !ProgramLinked("Water_effect")) {
+    if (!ProgramLinked("Default") || !ProgramLinked("Water_effect") || !ProgramLinked("Light")) {
         std::error_code cwdError;
         why = "the shaders under assets/shaders/ did not load from " +
               std::filesystem::current_path(cwdError).string() +
