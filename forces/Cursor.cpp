@@ -275,6 +275,12 @@ void Cursor::Update() {
     const Vec2 hud = Forces::PointerThrough(hudCamera);
     transform.x = hud.x;
     transform.y = hud.y - 2.0f;
+    // The score stays true under a held or paused game (a lesson page may hold the first
+    // frame, before the count loaded from the slot was ever shown).
+    if (coinsText && shownCoins != earnedCoins) {
+        coinsText->SetNumber(earnedCoins);
+        shownCoins = earnedCoins;
+    }
     if (Level::paused || Level::tutorialHold || disabled) return;
 
     GatherRooms();
@@ -284,10 +290,6 @@ void Cursor::Update() {
     if (displayedGold != gold && coinSettled) {
         displayedGold += displayedGold < gold ? 1 : -1;
         if (goldText) goldText->SetNumber(displayedGold);
-    }
-    if (coinsText && shownCoins != earnedCoins) {
-        coinsText->SetNumber(earnedCoins);
-        shownCoins = earnedCoins;
     }
 
     Show(barracksBanner, barracksOpen);
@@ -625,14 +627,39 @@ bool Cursor::Buy(int32_t item) {
     if (bought)
         ForcesHooks::AddToAll(
             {"Purchase1", "Purchase10", "Purchase25", "Purchase50", "Purchase100"}, 1);
-    if (spent != 0 && goldText) {
-        auto* floating = new AnimatedSpriteText(-1, "-" + std::to_string(spent));
-        ObjectManager::Create(
-            floating, OBJ_HUD_STAT_TEXT, Vec2{goldText->transform.x, goldText->transform.y}, 23,
-            Vec2{goldText->transform.scaleX * 1.4f, goldText->transform.scaleY * 1.4f});
-        floating->color = kSpentRed;
-    }
+    if (spent != 0 && goldText) ShowPrice(spent);
     return bought;
+}
+
+// The price floats up from the gold counter. Prices of quick purchases would start on top of
+// each other and drift almost together, so the ones still in the air are lifted to stand at
+// least a line above the newer ones.
+void Cursor::ShowPrice(int32_t spent) {
+    auto* floating = new AnimatedSpriteText(-1, "-" + std::to_string(spent));
+    ObjectManager::Create(
+        floating, OBJ_HUD_STAT_TEXT, Vec2{goldText->transform.x, goldText->transform.y}, 23,
+        Vec2{goldText->transform.scaleX * 1.4f, goldText->transform.scaleY * 1.4f});
+    floating->color = kSpentRed;
+
+    float lowest = floating->transform.y;
+    bool above = false;
+    for (auto it = priceTextIds.rbegin(); it != priceTextIds.rend(); ++it) {
+        auto* older = static_cast<AnimatedSpriteText*>(ObjectManager::FindObjectById(*it));
+        if (!older || !older->alive) continue;
+        // Never rising faster than the price above it, the new one cannot catch it up.
+        if (!above) floating->velocityY = std::min(floating->velocityY, older->velocityY);
+        above = true;
+        lowest += floating->transform.scaleY;
+        older->transform.y = std::max(older->transform.y, lowest);
+        lowest = older->transform.y;
+    }
+    priceTextIds.erase(std::remove_if(priceTextIds.begin(), priceTextIds.end(),
+                                      [](int32_t priceId) {
+                                          const GameObj* o = ObjectManager::FindObjectById(priceId);
+                                          return !o || !o->alive;
+                                      }),
+                       priceTextIds.end());
+    priceTextIds.push_back(floating->id);
 }
 
 void Cursor::LaunchFlyingUnit(int32_t kind) {

@@ -139,8 +139,10 @@ class Cursor : public GameObj {
     std::vector<GameObj*> rooms; // the level's rooms, gathered once per frame
     std::vector<GameObj*> scratch;
     int32_t shownCoins = -1;
+    std::vector<int32_t> priceTextIds; // the floating prices still in the air, oldest first
 
     void CreateHudObjects();
+    void ShowPrice(int32_t spent);
     void UpdateTooltips(Vec2 hud);
     void UpdateOverHud(Vec2 hud);
     void UpdateButtons(Vec2 hud);

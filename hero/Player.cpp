@@ -168,6 +168,12 @@ void Player::Update() {
     }
     if (Level::paused || Level::tutorialHold) {
         if (animation) SetFrame(0);
+        // A lesson page darkens the game but the HUD must still read: a page presented on
+        // the first frame would otherwise leave the numbers unwritten and the bars unset.
+        if (!Level::paused) {
+            UpdateHud();
+            UpdateBars();
+        }
         return;
     }
     UpdateHud();

@@ -25,6 +25,7 @@
 #include "levels/Tutorials.h"
 #include "menus/Achievements.h"
 #include "menus/SaveSlots.h"
+#include "objects/Camera.h"
 #include "objects/GameObj.h"
 #include "objects/ObjectManager.h"
 #include "objects/ParticleEmitter.h"
@@ -458,6 +459,7 @@ void Init() {
     Level::worldScale = info->worldScale;
     Level::unitSize = Vec2{60.0f * info->worldScale, 60.0f * info->worldScale};
     Scene::Init();
+    if (Camera* world = Scene::FindCamera("WorldCamera")) world->transform.y = info->startViewY;
     ParticleEmitter::pauseFlag = &Level::paused;
     SetHooks();
     // 4. The rooms come first, so that room numbers and object ids agree.

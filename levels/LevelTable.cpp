@@ -10,7 +10,7 @@ const LevelInfo levels[kLastLevel] = {
     {5, "Tutorial_5.data", ".\\level_data\\Tutorial_5.lights", 5, "Background5", 1.0f},
     {6, "Level_4.data", ".\\level_data\\Level_4.lights", 0, "Background6", 1.0f},
     {7, "Level_5.data", ".\\level_data\\Level_5.lights", 0, "Background7", 0.75f},
-    {8, "Level_6.data", ".\\level_data\\Level_6.lights", 0, "Background8", 0.85f},
+    {8, "Level_6.data", ".\\level_data\\Level_6.lights", 0, "Background8", 0.85f, 150.0f},
     {9, "Level_7.data", ".\\level_data\\Level_7.lights", 0, "Background9", 0.65f},
 };
 

@@ -10,6 +10,10 @@ struct LevelInfo {
     int32_t tutorial;       // 1..5, or 0 for none
     const char* background; // texture key
     float worldScale;
+    // The world camera's height when the level starts. Level 8 uses the whole picture and
+    // its minion starts in a southern room that the bottom HUD would cover: the view starts
+    // lifted as far as holding S for half a second would lift it.
+    float startViewY = 0.0f;
 };
 
 namespace LevelTable {

@@ -5,6 +5,7 @@
 
 #include "objects/SpriteText.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -126,6 +127,28 @@ TEST_F(CursorTest, PurchasesFeedTheirAchievements) {
     EXPECT_EQ(static_cast<SpriteText*>(floating[0])->GetText(), "-100");
     EXPECT_EQ(floating[0]->color, 0xFFFF0000u);
     EXPECT_FLOAT_EQ(floating[0]->transform.scaleX, 20.0f * 1.4f);
+}
+
+// Quick purchases: each price starts at the gold counter, and the ones still in the air never
+// cover each other while they float away.
+TEST_F(CursorTest, PricesOfQuickPurchasesStayApart) {
+    cursor->gold = 1000;
+    std::vector<GameObj*> prices;
+    for (int32_t item : {kBuyGoblin, kBuyGoblin, kBuyOrc, kBuyTrap}) {
+        ASSERT_TRUE(cursor->Buy(item));
+        prices = OfType(OBJ_HUD_STAT_TEXT);
+        EXPECT_FLOAT_EQ(prices.back()->transform.y, cursor->goldText->transform.y);
+        for (int f = 0; f < 6; ++f) {
+            prices = OfType(OBJ_HUD_STAT_TEXT);
+            for (size_t a = 0; a < prices.size(); ++a)
+                for (size_t b = a + 1; b < prices.size(); ++b)
+                    EXPECT_GE(std::fabs(prices[a]->transform.y - prices[b]->transform.y),
+                              prices[b]->transform.scaleY * 0.95f)
+                        << "prices " << a << " and " << b;
+            Frame();
+        }
+    }
+    EXPECT_EQ(prices.size(), 4u);
 }
 
 TEST_F(CursorTest, ShiftAndCtrlClicksOnASlotWithTheSelectionSoundCooldown) {

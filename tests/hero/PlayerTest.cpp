@@ -57,6 +57,27 @@ TEST_F(PlayerTest, TheHealthBarShrinksAtFortyUnitsASecondFromTheLeft) {
     EXPECT_EQ(hero->healthText->GetText(), "1/5");
 }
 
+// A lesson page may hold the game from its first frame: the HUD must still show the figures
+// the level started with, while a pause leaves them as they were.
+TEST_F(PlayerTest, TheHudReadsUnderALessonPageHeldFromTheFirstFrame) {
+    Player* hero = Level3Rooms();
+    hero->Attack = 2;
+    hero->Level = 3;
+    hero->keys = 1;
+    hero->Exp = 0;
+    Level::tutorialHold = true;
+    Frames(1);
+    EXPECT_EQ(hero->attackText->GetText(), "2");
+    EXPECT_EQ(hero->levelText->GetText(), "3");
+    EXPECT_EQ(hero->keysText->GetText(), "1");
+    EXPECT_FLOAT_EQ(hero->xpBar->transform.scaleX, 0.0f);
+    Level::tutorialHold = false;
+    Level::paused = true;
+    hero->Attack = 4;
+    Frames(1);
+    EXPECT_EQ(hero->attackText->GetText(), "2");
+}
+
 TEST_F(PlayerTest, ATutorialDeathPaysByLevelAndACoinLandsThenTheRewardIsAnnounced) {
     Player* hero = Level3Rooms();
     std::vector<std::string> advanced;
