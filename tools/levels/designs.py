@@ -78,9 +78,11 @@ level(3, "Tutorial_3", 1.0, 0, {
 
 # Lesson 4: the army. Goblins bought into the lair go out to meet the hero; the exit waits
 # behind a locked door that a key in room 2 opens. The minion waits in the lair, out of the
-# hero's way: the lesson never asks to move it.
+# hero's way: the lesson never asks to move it. The lair lies under the entrance, to the
+# right of the okay button of a page presented at the centre, so the page never hides the
+# reserve army it talks about.
 level(4, "Tutorial_4", 1.0, 0, {
-    0: (-250, -240, 235, -95),
+    0: (20, -240, 235, -95),
     1: (20, -60, 235, 190),
     2: (-250, -60, -15, 190),
     3: (20, 225, 235, 370),
@@ -90,7 +92,7 @@ level(4, "Tutorial_4", 1.0, 0, {
 }, [
     (1, 2, OPEN), (1, 3, OPEN), (2, 4, OPEN), (4, 5, OPEN),
     (1, 6, DOOR, (253, 63)),
-    (0, 1, LAIR), (0, 2, LAIR),
+    (0, 1, LAIR),
 ], "buy goblins, send them to the hero, drop a key in room 2")
 
 # Lesson 5: traps. No obstacles: two goblins guard the northern road, two trolls wait in a
