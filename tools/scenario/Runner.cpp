@@ -235,6 +235,11 @@ class Run {
     int screenshots_ = 0;
     size_t glErrorsSeen_ = 0;
     std::map<std::string, Steady> steadyMarks_; // by name; the unnamed mark is ""
+    // The focus as the script leaves it, and whether the window has had the real focus yet:
+    // a window run whose window loses the focus unasked plays another game from there.
+    bool scriptFocus_ = true;
+    bool hadFocus_ = false;
+    bool focusStolen_ = false;
 };
 
 std::vector<std::string> logLines;
@@ -500,6 +505,7 @@ bool Run::Do(const Command& cmd) {
         Window::PostMessage(MSG_CLOSE);
         return true;
     case Op::Focus:
+        scriptFocus_ = cmd.a != 0;
         Window::PostMessage(cmd.a ? MSG_FOCUS_GAINED : MSG_FOCUS_LOST);
         return true;
     case Op::Stall:
@@ -718,6 +724,17 @@ void Run::CheckGLErrors() {
 
 void Run::FrameEnd() {
     CheckGLErrors();
+    // Another window on the same display took the keyboard focus: the level pauses as it
+    // would for a player, so the rest of the run is not the game the script describes.
+    if (!headless_ && closedAt_ < 0) {
+        if (Input::hasFocus) hadFocus_ = true;
+        if (hadFocus_ && !Input::hasFocus && scriptFocus_ && !focusStolen_) {
+            focusStolen_ = true;
+            std::cout << script_.name << ": warning: the window lost the keyboard focus in frame "
+                      << frame_ << " without a focus command (another window on the display "
+                      << "took it); from here the run differs from one that kept it\n";
+        }
+    }
     // The frames of the script itself, not those of the shutdown after the close. Only kept
     // when they are printed: a long session would otherwise grow by them.
     if (!settings_.printStats || closedAt_ >= 0 || !statsOn_) return;
