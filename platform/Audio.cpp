@@ -104,7 +104,6 @@ void Claim(ChannelState& state, AudioSound* sound, int index, AudioChannel& chan
     channel.serial = state.serial;
 }
 
-
 // Samples in the output's format, from SDL_malloc, ready to become a chunk's buffer.
 struct Samples {
     Uint8* data = nullptr;
@@ -161,13 +160,20 @@ bool DecodeWav(const std::string& path, const OutputFormat& out, Samples& result
 #ifdef PENNYWICK_HAVE_MPG123
 SDL_AudioFormat SdlFormat(int encoding) {
     switch (encoding) {
-    case MPG123_ENC_SIGNED_8: return AUDIO_S8;
-    case MPG123_ENC_UNSIGNED_8: return AUDIO_U8;
-    case MPG123_ENC_SIGNED_16: return AUDIO_S16SYS;
-    case MPG123_ENC_UNSIGNED_16: return AUDIO_U16SYS;
-    case MPG123_ENC_SIGNED_32: return AUDIO_S32SYS;
-    case MPG123_ENC_FLOAT_32: return AUDIO_F32SYS;
-    default: return 0;
+    case MPG123_ENC_SIGNED_8:
+        return AUDIO_S8;
+    case MPG123_ENC_UNSIGNED_8:
+        return AUDIO_U8;
+    case MPG123_ENC_SIGNED_16:
+        return AUDIO_S16SYS;
+    case MPG123_ENC_UNSIGNED_16:
+        return AUDIO_U16SYS;
+    case MPG123_ENC_SIGNED_32:
+        return AUDIO_S32SYS;
+    case MPG123_ENC_FLOAT_32:
+        return AUDIO_F32SYS;
+    default:
+        return 0;
     }
 }
 
@@ -419,7 +425,8 @@ void AudioDecodeAhead(AudioSystem* system, const std::vector<std::string>& paths
 #endif
     std::lock_guard<std::mutex> lock(decodeAhead.mutex);
     for (const std::string& path : paths)
-        decodeAhead.entries.push_back(DecodeAhead::Entry{path, DecodeAhead::Stage::Waiting, false, {}});
+        decodeAhead.entries.push_back(
+            DecodeAhead::Entry{path, DecodeAhead::Stage::Waiting, false, {}});
     decodeAhead.format = out;
     if (!decodeAhead.thread.joinable()) decodeAhead.thread = std::thread([] { decodeAhead.Run(); });
     decodeAhead.changed.notify_all();

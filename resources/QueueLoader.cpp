@@ -72,11 +72,11 @@ bool QueueLoader::Finished() const {
            soundsDone >= SoundSystem::soundQueue.size();
 }
 
-std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock, bool waitForPictures) {
+std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock, bool waitForDecodeAhead) {
     const double start = clock();
     std::size_t steps = 0;
     for (;;) {
-        if (!waitForPictures && !NextReady()) break;
+        if (!waitForDecodeAhead && !NextReady()) break;
         if (!Step()) break;
         ++steps;
         if (clock() - start >= budget) break;
