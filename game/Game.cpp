@@ -29,6 +29,7 @@
 #include "menus/SplashState.h"
 #include "objects/ObjectManager.h"
 #include "objects/Scene.h"
+#include "platform/Memory.h"
 #include "platform/ProcessPaths.h"
 #include "platform/Timer.h"
 #include "resources/ResourceManager.h"
@@ -149,6 +150,7 @@ void RegisterStates() {
 }
 
 int Startup(const Options& opts) {
+    platform::KeepLargeBlocksApart();
     options = opts;
     if (!options.recordPath.empty()) PrepareRecording();
     FrameRateController::SetClock(options.clock);

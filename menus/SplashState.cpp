@@ -17,6 +17,7 @@
 #include "resources/AssetCatalogue.h"
 #include "resources/QueueLoader.h"
 #include "resources/ResourceManager.h"
+#include "resources/SoundSystem.h"
 
 namespace SplashState {
 
@@ -83,9 +84,9 @@ void ShowPercentage(int32_t percent) {
 }
 
 // Loads as many queued assets as fit in this frame's budget; the frame after the last one
-// starts the final fade. On the real clock a frame does not wait for a picture still being decoded
-// ahead: it ends its loading there and the coin goes on turning. A scripted clock waits for it, so
-// that a replay loads the same assets in the same frames.
+// starts the final fade. On the real clock a frame does not wait for a picture or a sound still
+// being decoded ahead: it ends its loading there and the coin goes on turning. A scripted clock
+// waits for it, so that a replay loads the same assets in the same frames.
 void LoadAssets() {
     const std::size_t loaded =
         loadClock ? loader.LoadWithin(kLoadBudgetSeconds, loadClock)
@@ -95,6 +96,7 @@ void LoadAssets() {
     soundsLoaded = static_cast<uint32_t>(loader.soundsDone);
     if (loaded > 0 || !loader.Finished()) return;
     ResourceManager::EndDecodeAhead();
+    SoundSystem::EndDecodeAhead();
     loadingDone = true;
     transitioning = true;
     transitionTime = 0.0f;
@@ -155,9 +157,12 @@ void Load() {
     ResourceManager::LoadAnimation("letters", false);
     ResourceManager::LoadTexture("Black.png", "black", false);
     AssetCatalogue::RegisterAll();
+    // The main menu's background, after the catalogue: its first frame then opens no file.
+    ResourceManager::LoadAnimation(kMenuBackground, true);
     // The pictures of the queues are decoded during the splash pictures, a few ahead of the
-    // loading screen's uploads.
+    // loading screen's uploads, and the effects beside them.
     ResourceManager::DecodeQueuesAhead(kDecodeAheadBytes);
+    SoundSystem::DecodeQueueAhead();
 }
 
 void Init() {
@@ -268,6 +273,7 @@ void Unload() {
     ObjectManager::DestroyAllObjects();
     loader = QueueLoader(); // an animation left half loaded goes while GL is still there
     ResourceManager::EndDecodeAhead();
+    SoundSystem::EndDecodeAhead();
 }
 
 } // namespace SplashState

@@ -39,6 +39,8 @@ int32_t ShownPercentage();
 constexpr double kLoadBudgetSeconds = 0.008;
 // Decoded pictures that the decode ahead may hold before the loading screen takes them.
 constexpr std::size_t kDecodeAheadBytes = std::size_t{48} << 20;
+// The main menu's background animation, queued last so that the loading screen loads it.
+constexpr const char* kMenuBackground = "Insert_coin";
 // The clock, in seconds, that the budget is measured on; empty: the platform's counter. A
 // scripted run hands in its own so that the same assets load in the same frames every time.
 void SetLoadClock(std::function<double()> clock);

@@ -4,7 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#ifdef PENNYWICK_HAVE_MPG123
+#include <mpg123.h>
+#endif
 
 struct platform::AudioSound {
     Mix_Chunk* chunk = nullptr; // decoded whole, or
@@ -95,6 +104,236 @@ void Claim(ChannelState& state, AudioSound* sound, int index, AudioChannel& chan
     channel.serial = state.serial;
 }
 
+// Samples in the output's format, from SDL_malloc, ready to become a chunk's buffer.
+struct Samples {
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+};
+
+struct OutputFormat {
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
+// Converts buf (SDL_malloc'd, taken over) from the given format to the output's, the way the
+// mixer converts a WAV file's samples: whole sample frames only.
+bool Convert(const OutputFormat& out, SDL_AudioFormat format, int channels, int freq, Uint8* buf,
+             Uint32 length, Samples& result) {
+    if (format == out.format && channels == out.channels && freq == out.freq) {
+        result.data = buf;
+        result.length = length;
+        return true;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), freq, out.format,
+                          static_cast<Uint8>(out.channels), out.freq) < 0) {
+        SDL_free(buf);
+        return false;
+    }
+    const Uint32 frame = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    cvt.len = static_cast<int>(frame ? length - length % frame : length);
+    cvt.buf = static_cast<Uint8*>(SDL_calloc(1, static_cast<size_t>(cvt.len) * cvt.len_mult));
+    if (!cvt.buf) {
+        SDL_free(buf);
+        return false;
+    }
+    std::memcpy(cvt.buf, buf, static_cast<size_t>(cvt.len));
+    SDL_free(buf);
+    if (SDL_ConvertAudio(&cvt) < 0) {
+        SDL_free(cvt.buf);
+        return false;
+    }
+    result.data = cvt.buf;
+    result.length = static_cast<Uint32>(cvt.len_cvt);
+    return true;
+}
+
+bool DecodeWav(const std::string& path, const OutputFormat& out, Samples& result) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &spec, &buf, &length)) return false;
+    return Convert(out, spec.format, spec.channels, spec.freq, buf, length, result);
+}
+
+#ifdef PENNYWICK_HAVE_MPG123
+SDL_AudioFormat SdlFormat(int encoding) {
+    switch (encoding) {
+    case MPG123_ENC_SIGNED_8:
+        return AUDIO_S8;
+    case MPG123_ENC_UNSIGNED_8:
+        return AUDIO_U8;
+    case MPG123_ENC_SIGNED_16:
+        return AUDIO_S16SYS;
+    case MPG123_ENC_UNSIGNED_16:
+        return AUDIO_U16SYS;
+    case MPG123_ENC_SIGNED_32:
+        return AUDIO_S32SYS;
+    case MPG123_ENC_FLOAT_32:
+        return AUDIO_F32SYS;
+    default:
+        return 0;
+    }
+}
+
+// The MP3 decoder the mixer uses, asked for the same sample formats, its output converted
+// through an audio stream as the mixer's own music decoding does.
+bool DecodeMp3(const std::string& path, const OutputFormat& out, Samples& result) {
+    int error = MPG123_OK;
+    mpg123_handle* handle = mpg123_new(nullptr, &error);
+    if (!handle) return false;
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_format_none(handle);
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO,
+                      MPG123_ENC_SIGNED_8 | MPG123_ENC_UNSIGNED_8 | MPG123_ENC_SIGNED_16 |
+                          MPG123_ENC_UNSIGNED_16 | MPG123_ENC_SIGNED_32 | MPG123_ENC_FLOAT_32);
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    SDL_AudioStream* stream = nullptr;
+    bool ok = mpg123_open(handle, path.c_str()) == MPG123_OK &&
+              mpg123_getformat(handle, &rate, &channels, &encoding) == MPG123_OK &&
+              SdlFormat(encoding) != 0;
+    if (ok) {
+        stream = SDL_NewAudioStream(SdlFormat(encoding), static_cast<Uint8>(channels),
+                                    static_cast<int>(rate), out.format,
+                                    static_cast<Uint8>(out.channels), out.freq);
+        ok = stream != nullptr;
+    }
+    std::vector<unsigned char> block(16384);
+    while (ok) {
+        size_t done = 0;
+        const int status = mpg123_read(handle, block.data(), block.size(), &done);
+        if (done > 0 && SDL_AudioStreamPut(stream, block.data(), static_cast<int>(done)) < 0)
+            ok = false;
+        if (status == MPG123_DONE) break;
+        // A change of format within the file is left to the mixer's own decoding.
+        if (status != MPG123_OK) ok = false;
+    }
+    if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
+    const int available = ok ? SDL_AudioStreamAvailable(stream) : 0;
+    if (available > 0) {
+        result.data = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(available)));
+        const int got = result.data ? SDL_AudioStreamGet(stream, result.data, available) : -1;
+        if (got <= 0) {
+            SDL_free(result.data);
+            result.data = nullptr;
+        } else {
+            result.length = static_cast<Uint32>(got);
+        }
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    mpg123_close(handle);
+    mpg123_delete(handle);
+    return result.data != nullptr;
+}
+#endif
+
+// Decodes a sound file into the output's format without the mixer. False for anything it
+// does not know, which the mixer then decodes itself.
+bool DecodeSamples(const std::string& path, const OutputFormat& out, Samples& result) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    char magic[4] = {};
+    const bool read = SDL_RWread(file, magic, 1, 4) == 4;
+    SDL_RWclose(file);
+    if (!read) return false;
+    if (std::memcmp(magic, "RIFF", 4) == 0 || std::memcmp(magic, "WAVE", 4) == 0)
+        return DecodeWav(path, out, result);
+#ifdef PENNYWICK_HAVE_MPG123
+    const auto byte = [&magic](int i) { return static_cast<unsigned char>(magic[i]); };
+    if (std::memcmp(magic, "ID3", 3) == 0 || (byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0))
+        return DecodeMp3(path, out, result);
+#endif
+    return false;
+}
+
+// The decode ahead: one thread walking its list of files in order.
+struct DecodeAhead {
+    enum class Stage { Waiting, Decoding, Ready, Taken };
+    struct Entry {
+        std::string path;
+        Stage stage = Stage::Waiting;
+        bool ok = false;
+        Samples samples;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Entry> entries;
+    size_t next = 0; // the first entry the thread has not looked at
+    OutputFormat format;
+    bool stopping = false;
+    std::thread thread;
+
+    ~DecodeAhead() { Stop(); }
+
+    // The first entry for path not taken yet, or null.
+    Entry* Find(const std::string& path) {
+        for (Entry& e : entries)
+            if (e.stage != Stage::Taken && e.path == path) return &e;
+        return nullptr;
+    }
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || next < entries.size(); });
+            if (stopping) return;
+            Entry& entry = entries[next++];
+            if (entry.stage != Stage::Waiting) continue; // taken by the caller already
+            entry.stage = Stage::Decoding;
+            const std::string path = entry.path;
+            const OutputFormat out = format;
+            lock.unlock();
+            Samples samples;
+            const bool ok = DecodeSamples(path, out, samples);
+            lock.lock();
+            entry.ok = ok;
+            entry.samples = samples;
+            entry.stage = Stage::Ready;
+            changed.notify_all();
+        }
+    }
+
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+        std::lock_guard<std::mutex> lock(mutex);
+        for (Entry& e : entries)
+            SDL_free(e.samples.data);
+        entries.clear();
+        next = 0;
+        stopping = false;
+    }
+};
+
+DecodeAhead decodeAhead;
+
+// The samples of path from the decode ahead, waiting while they are being decoded. False when
+// the file is not there, the decode ahead has not reached it or could not decode it.
+bool TakeDecoded(const std::string& path, Samples& samples) {
+    std::unique_lock<std::mutex> lock(decodeAhead.mutex);
+    DecodeAhead::Entry* entry = decodeAhead.Find(path);
+    if (!entry) return false;
+    if (entry->stage == DecodeAhead::Stage::Waiting) {
+        entry->stage = DecodeAhead::Stage::Taken; // not reached yet: decoded here instead
+        return false;
+    }
+    decodeAhead.changed.wait(lock, [entry] { return entry->stage == DecodeAhead::Stage::Ready; });
+    entry->stage = DecodeAhead::Stage::Taken;
+    samples = entry->samples;
+    entry->samples = Samples();
+    return entry->ok;
+}
+
 } // namespace
 
 AudioSystem* AudioSystemCreate() {
@@ -121,6 +360,7 @@ void AudioSystemUpdate(AudioSystem*) {
 
 void AudioSystemRelease(AudioSystem* system) {
     if (!system) return;
+    AudioStopDecodeAhead();
     if (system->deviceOpen) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -139,7 +379,19 @@ void AudioSystemRelease(AudioSystem* system) {
 
 AudioSound* AudioCreateSound(AudioSystem* system, const char* path) {
     if (!system || !system->deviceOpen || !path) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    Mix_Chunk* chunk = nullptr;
+    Samples samples;
+    if (TakeDecoded(path, samples)) {
+        // The chunk owns the samples from here: the mixer frees them with it.
+        chunk = Mix_QuickLoad_RAW(samples.data, samples.length);
+        if (chunk)
+            chunk->allocated = 1;
+        else
+            SDL_free(samples.data);
+    } else {
+        SDL_free(samples.data);
+        chunk = Mix_LoadWAV(path);
+    }
     if (!chunk) return nullptr;
     AudioSound* sound = new AudioSound;
     sound->chunk = chunk;
@@ -155,6 +407,42 @@ AudioSound* AudioCreateStream(AudioSystem* system, const char* path) {
     sound->music = music;
     system->sounds.push_back(sound);
     return sound;
+}
+
+bool AudioSoundSamples(const AudioSound* sound, const uint8_t** data, uint32_t* length) {
+    if (!sound || !sound->chunk) return false;
+    if (data) *data = sound->chunk->abuf;
+    if (length) *length = sound->chunk->alen;
+    return true;
+}
+
+void AudioDecodeAhead(AudioSystem* system, const std::vector<std::string>& paths) {
+    if (!system || !system->deviceOpen || paths.empty()) return;
+    OutputFormat out;
+    if (!Mix_QuerySpec(&out.freq, &out.format, &out.channels)) return;
+#ifdef PENNYWICK_HAVE_MPG123
+    mpg123_init(); // once, before any thread decodes
+#endif
+    std::lock_guard<std::mutex> lock(decodeAhead.mutex);
+    for (const std::string& path : paths)
+        decodeAhead.entries.push_back(
+            DecodeAhead::Entry{path, DecodeAhead::Stage::Waiting, false, {}});
+    decodeAhead.format = out;
+    if (!decodeAhead.thread.joinable()) decodeAhead.thread = std::thread([] { decodeAhead.Run(); });
+    decodeAhead.changed.notify_all();
+}
+
+bool AudioSoundReady(const char* path) {
+    if (!path) return true;
+    std::lock_guard<std::mutex> lock(decodeAhead.mutex);
+    const DecodeAhead::Entry* entry = decodeAhead.Find(path);
+    if (!entry || entry->stage == DecodeAhead::Stage::Ready) return true;
+    // Not reached yet: ready only when nothing is going to reach it.
+    return entry->stage == DecodeAhead::Stage::Waiting && !decodeAhead.thread.joinable();
+}
+
+void AudioStopDecodeAhead() {
+    decodeAhead.Stop();
 }
 
 AudioChannel AudioPlaySound(AudioSystem* system, AudioSound* sound, bool paused) {

@@ -9,6 +9,8 @@
 // a time; starting another takes the channel over, and the handle of the one before then
 // reports "not playing".
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -33,8 +35,24 @@ void AudioSystemUpdate(AudioSystem* system);
 // Stops everything, frees all sounds and closes the device.
 void AudioSystemRelease(AudioSystem* system);
 
-// Decodes a WAV or MP3 file. Null when it cannot be read or decoded.
+// Decodes a WAV or MP3 file. Null when it cannot be read or decoded. A file handed to
+// AudioDecodeAhead is taken from there (waiting for it while it is being decoded).
 AudioSound* AudioCreateSound(AudioSystem* system, const char* path);
+
+// The samples of a decoded sound, in the output's format; false for a streamed one.
+bool AudioSoundSamples(const AudioSound* sound, const uint8_t** data, uint32_t* length);
+
+// Decoding sounds ahead on a thread of their own, in the order given, straight into the
+// output's sample format, so that AudioCreateSound only hands the mixer ready samples. The
+// thread never touches the mixer, so playing sounds meanwhile waits for nothing. A file the
+// decode ahead cannot decode, or has not reached when it is asked for, is decoded by
+// AudioCreateSound as usual. A second call adds its files after those of the first.
+void AudioDecodeAhead(AudioSystem* system, const std::vector<std::string>& paths);
+// True when AudioCreateSound(path) would not wait: the file is not in the decode ahead, or
+// its samples are ready.
+bool AudioSoundReady(const char* path);
+// Stops the decode ahead and drops the samples nobody has taken.
+void AudioStopDecodeAhead();
 // Opens a WAV or MP3 file for streaming: only its header is read now, the samples are
 // decoded while it plays. Null when it cannot be opened or is not a sound file.
 AudioSound* AudioCreateStream(AudioSystem* system, const char* path);

@@ -36,6 +36,16 @@ bool QueueLoader::LoadNext() {
     return true;
 }
 
+bool QueueLoader::NextReady() {
+    const std::string* picture = NextPicture();
+    if (picture) return platform::ImageFileReady(*picture);
+    if (texturesDone < ResourceManager::textureQueue.size() ||
+        animationsDone < ResourceManager::animationQueue.size())
+        return true;
+    return soundsDone >= SoundSystem::soundQueue.size() ||
+           SoundSystem::QueuedSoundReady(SoundSystem::soundQueue[soundsDone]);
+}
+
 const std::string* QueueLoader::NextPicture() {
     if (texturesDone < ResourceManager::textureQueue.size()) {
         const ResourceManager::QueuedTexture& entry = ResourceManager::textureQueue[texturesDone];
@@ -62,14 +72,11 @@ bool QueueLoader::Finished() const {
            soundsDone >= SoundSystem::soundQueue.size();
 }
 
-std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock, bool waitForPictures) {
+std::size_t QueueLoader::LoadWithin(double budget, const Clock& clock, bool waitForDecodeAhead) {
     const double start = clock();
     std::size_t steps = 0;
     for (;;) {
-        if (!waitForPictures) {
-            const std::string* picture = NextPicture();
-            if (picture && !platform::ImageFileReady(*picture)) break;
-        }
+        if (!waitForDecodeAhead && !NextReady()) break;
         if (!Step()) break;
         ++steps;
         if (clock() - start >= budget) break;

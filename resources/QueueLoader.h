@@ -26,10 +26,11 @@ struct QueueLoader {
     // Steps until `budget` seconds of `clock` have passed, and always at least one, so that
     // loading goes on however long one file takes. The clock is read once before the first
     // step and once after each. Returns the number of steps taken: 0 once every entry has
-    // been loaded. With waitForPictures false, the steps end early at a picture that is still
-    // being decoded ahead (ResourceManager::DecodeQueuesAhead), even before the first: the
-    // frame then goes on while the picture is decoded, and 0 steps need not mean Finished.
-    std::size_t LoadWithin(double budget, const Clock& clock, bool waitForPictures = true);
+    // been loaded. With waitForDecodeAhead false, the steps end early at a picture or a sound
+    // that is still being decoded ahead (ResourceManager::DecodeQueuesAhead,
+    // SoundSystem::DecodeQueueAhead), even before the first: the frame then goes on while it
+    // is decoded, and 0 steps need not mean Finished.
+    std::size_t LoadWithin(double budget, const Clock& clock, bool waitForDecodeAhead = true);
     // Every queued entry has been loaded.
     bool Finished() const;
     // Queued textures + animations + sounds.
@@ -39,6 +40,8 @@ struct QueueLoader {
     float Progress() const;
 
   private:
+    // The next Step would not wait for the decode ahead.
+    bool NextReady();
     // The picture file the next Step decodes, or null when it decodes none.
     const std::string* NextPicture();
     // The animation being loaded, while it has frames left.

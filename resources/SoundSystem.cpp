@@ -109,6 +109,24 @@ SoundRecord* LoadSound(const std::string& file, const std::string& key, bool que
     return &record;
 }
 
+void DecodeQueueAhead() {
+    if (!system) return;
+    std::vector<std::string> paths;
+    for (const QueuedSound& entry : soundQueue)
+        if (entry.kind == SoundKind::Effect && !sounds.count(entry.key))
+            paths.push_back(AssetPaths::SoundPath(entry.file));
+    platform::AudioDecodeAhead(system, paths);
+}
+
+void EndDecodeAhead() {
+    platform::AudioStopDecodeAhead();
+}
+
+bool QueuedSoundReady(const QueuedSound& entry) {
+    if (!system || entry.kind != SoundKind::Effect || sounds.count(entry.key)) return true;
+    return platform::AudioSoundReady(AssetPaths::SoundPath(entry.file).c_str());
+}
+
 ChannelSlot* Play(const std::string& key, float volume) {
     if (!soundEnabled || !system) return nullptr;
     auto found = sounds.find(key);
@@ -161,6 +179,7 @@ void Update() {
 }
 
 void Shutdown() {
+    EndDecodeAhead();
     if (!system) return;
     platform::AudioSystemRelease(system);
     system = nullptr;

@@ -56,6 +56,14 @@ bool Init();
 // or when the file fails to load.
 SoundRecord* LoadSound(const std::string& file, const std::string& key, bool queue,
                        SoundKind kind = SoundKind::Effect);
+// Starts decoding, in queue order, the files of the queued effects that are not loaded yet, on
+// a thread of their own; LoadSound then only hands their samples to the mixer.
+void DecodeQueueAhead();
+// Stops that decoding and drops what it still holds.
+void EndDecodeAhead();
+// True when LoadSound for the entry would not wait for the decode ahead.
+bool QueuedSoundReady(const QueuedSound& entry);
+
 // Starts the sound of key at volume (clamped to 0..1); audible from the next Update.
 // Null when sound is off, the key is unknown or every slot is busy.
 ChannelSlot* Play(const std::string& key, float volume);

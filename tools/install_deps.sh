@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the game.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgl-dev
+pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libmpg123-dev libgl-dev
       libgl1-mesa-dri libgtest-dev xvfb xauth x11-utils clang libclang-rt-14-dev python3)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -297,6 +299,81 @@ TEST_F(SoundSystemTest, MusicStreamsAndItsSlotBehavesLikeAnEffects) {
     SoundSystem::Update();
     EXPECT_TRUE(SoundSystem::IsPlaying(second));
     EXPECT_EQ(std::count(SoundSystem::activeSlots.begin(), SoundSystem::activeSlots.end(), first),
+              0);
+}
+
+std::vector<uint8_t> Samples(const SoundRecord* record) {
+    const uint8_t* data = nullptr;
+    uint32_t length = 0;
+    if (!record || !platform::AudioSoundSamples(record->sound, &data, &length)) return {};
+    return std::vector<uint8_t>(data, data + length);
+}
+
+// Queued effects decoded on the decode ahead's thread come out as the very samples the mixer's
+// own decoding gives (a WAV at another rate and channel count, an MP3), and play, change volume
+// and stop as any other effect. A file it cannot decode loads as it did before, and a tune is
+// left to stream.
+TEST_F(SoundSystemTest, EffectsDecodedAheadAreTheMixersOwnSamplesAndPlayTheSame) {
+    std::ifstream in(std::string(PENNYWICK_SOURCE_DIR) + "/tests/fixtures/resources/tone.mp3",
+                     std::ios::binary);
+    root.Write("assets/sounds/Machine/tone.mp3",
+               std::string(std::istreambuf_iterator<char>(in), {}));
+    root.Write("assets/sounds/Bad.wav", "RIFFxxxxWAVEnot a sound at all");
+    root.Write("assets/sounds/BG/Tune.wav", ToneWav(100));
+    const SoundRecord* mixerTone = SoundSystem::LoadSound("Machine/tone.mp3", "Tone", false);
+    const std::vector<uint8_t> clickSamples = Samples(&SoundSystem::sounds["Click"]);
+    const std::vector<uint8_t> toneSamples = Samples(mixerTone);
+    ASSERT_FALSE(clickSamples.empty());
+    ASSERT_FALSE(toneSamples.empty());
+
+    const SoundSystem::QueuedSound queued[] = {
+        {"Menu\\Click.wav", "AheadClick", SoundKind::Effect},
+        {"Machine/tone.mp3", "AheadTone", SoundKind::Effect},
+        {"Bad.wav", "Bad", SoundKind::Effect},
+        {"BG/Tune.wav", "Tune", SoundKind::Music},
+    };
+    for (const SoundSystem::QueuedSound& entry : queued)
+        SoundSystem::LoadSound(entry.file, entry.key, true, entry.kind);
+    SoundSystem::DecodeQueueAhead();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto allReady = [&] {
+        return std::all_of(std::begin(queued), std::end(queued), SoundSystem::QueuedSoundReady);
+    };
+    while (!allReady() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(allReady());
+    // The effects' samples are held already: their files are not read again.
+    std::filesystem::remove(root.path + "/assets/sounds/Menu/Click.wav");
+    std::filesystem::remove(root.path + "/assets/sounds/Machine/tone.mp3");
+    for (const SoundSystem::QueuedSound& entry : queued)
+        SoundSystem::LoadSound(entry.file, entry.key, false, entry.kind);
+    EXPECT_EQ(Samples(&SoundSystem::sounds["AheadClick"]), clickSamples);
+    EXPECT_EQ(Samples(&SoundSystem::sounds["AheadTone"]), toneSamples);
+    EXPECT_EQ(SoundSystem::sounds.count("Bad"), 0u);
+    EXPECT_EQ(std::count(LogCapture::lines().begin(), LogCapture::lines().end(),
+                         "WARNING!! Failed to load the sound: Bad.wav"),
+              1);
+    EXPECT_EQ(SoundSystem::sounds["Tune"].kind, SoundKind::Music);
+    EXPECT_TRUE(Samples(&SoundSystem::sounds["Tune"]).empty()); // streamed
+
+    ChannelSlot* click = SoundSystem::Play("AheadClick", 2.0f);
+    ChannelSlot* tone = SoundSystem::Play("AheadTone", 0.5f);
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_FLOAT_EQ(click->volume, 1.0f);
+    SoundSystem::Update();
+    EXPECT_TRUE(SoundSystem::IsPlaying(tone));
+    SoundSystem::SetVolume(tone, 0.25f);
+    EXPECT_FLOAT_EQ(tone->volume, 0.25f);
+    SoundSystem::Stop(tone);
+    EXPECT_FALSE(SoundSystem::IsPlaying(tone));
+    EXPECT_EQ(SoundSystem::freeSlots.back(), tone);
+    // The 40 ms click ends on its own and its slot is freed.
+    while (SoundSystem::IsPlaying(click) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(SoundSystem::IsPlaying(click));
+    SoundSystem::Update();
+    EXPECT_EQ(std::count(SoundSystem::activeSlots.begin(), SoundSystem::activeSlots.end(), click),
               0);
 }
 

@@ -7,6 +7,10 @@
 #   longest_update_ms   the longest update of those frames: the loading's own work in a frame
 #                       (the rest of a frame is drawing and presenting it)
 #   loading_frames      the frames the loading screen took
+#   longest_menu_ms     the longest frame of the menu's first 60 frames (its first second),
+#                       wall time from one frame's start to the next; the first one counts
+#                       from the start of the loading screen's last frame, so it holds the
+#                       change to the menu as well
 #   rss_menu_mib        resident memory in the menu, 2.5 s after it appeared
 #   hwm_menu_mib        the peak resident memory up to then
 #
@@ -40,6 +44,7 @@ perl -MTime::HiRes=time -e '
     my $log;
     open($log, ">", $keep) or die "measure_start: $keep: $!\n" if $keep ne "";
     my ($menu, $coin, $first, $done, $frames, $longest, $update, $rss, $hwm);
+    my ($switch, $menuLongest, $previous);
     while (my $line = <$run>) {
         my $t = time - $start;
         printf $log "%9.3f %s", $t, $line if $log;
@@ -48,7 +53,16 @@ perl -MTime::HiRes=time -e '
             $first = $t;
         }
         if (!defined $done && $line =~ /^${log_prefix}Loading frames: (\d+)/) { $done = $t; $frames = $1; }
-        $menu = $t if !defined $menu && $line =~ /: menu \(frame/;
+        $switch = $1 / 1000 if !defined $menu && $line =~ /^state \d+ from frame \d+, (\S+) ms after/;
+        if (!defined $menu && $line =~ /: menu \(frame/) {
+            $menu = $t;
+            $menuLongest = $switch // 0;
+            $previous = $t;
+        }
+        if (defined $menu && $line =~ /: menu frame \(frame/) {
+            $menuLongest = $t - $previous if $t - $previous > $menuLongest;
+            $previous = $t;
+        }
         if ($line =~ /: resident \(frame/ && open(my $st, "<", "/proc/$pid/status")) {
             while (<$st>) {
                 $rss = $1 / 1024 if /^VmRSS:\s+(\d+)/;
@@ -64,6 +78,7 @@ perl -MTime::HiRes=time -e '
     die "measure_start: the run did not reach the menu\n"
         unless defined $menu && defined $first && defined $done && defined $rss;
     printf "start_to_menu_s %.2f loading_s %.2f longest_loading_ms %.1f longest_update_ms %.1f " .
-           "loading_frames %d rss_menu_mib %.1f hwm_menu_mib %.1f\n",
-           $menu, $done - $first, $longest // -1, $update // -1, $frames, $rss, $hwm;
+           "loading_frames %d longest_menu_ms %.1f rss_menu_mib %.1f hwm_menu_mib %.1f\n",
+           $menu, $done - $first, $longest // -1, $update // -1, $frames, $menuLongest * 1000,
+           $rss, $hwm;
 ' "$runner" "$here/start_to_menu.txt" "$tmp/shots" "${PERF_LOG:-}"

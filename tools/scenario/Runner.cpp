@@ -224,6 +224,10 @@ class Run {
     size_t logFrom_ = 0;              // first log line the log checks see ("log mark")
     std::map<int, size_t> loopMarks_; // per "repeat ... until" loop: log lines at its start
     long frame_ = -1;                 // index of the running frame
+    // With --stats: the state and the counter's time at the last frame's start, to print how
+    // long a change of state kept the screen still (the last frame before it and the change).
+    int32_t frameState_ = -1;
+    double frameBegan_ = 0.0;
     long closedAt_ = -1;              // frame in which the runner closed the window
     bool failed_ = false;
     std::vector<PendingRelease> releases_;
@@ -646,6 +650,15 @@ void Run::Advance() {
 
 void Run::FrameBegin() {
     ++frame_;
+    if (settings_.printStats) {
+        const double now = platform::CounterSeconds();
+        if (frameState_ >= 0 && GameStateManager::current != frameState_)
+            std::printf("state %d from frame %ld, %.1f ms after the frame before began\n",
+                        static_cast<int>(GameStateManager::current), frame_,
+                        (now - frameBegan_) * 1000.0);
+        frameState_ = GameStateManager::current;
+        frameBegan_ = now;
+    }
     drawn_.clear();
     for (size_t i = 0; i < releases_.size();) {
         if (releases_[i].frame <= frame_) {
