@@ -13,6 +13,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Scene.h"
 #include "objects/SpriteText.h"
+#include "platform/Memory.h"
 #include "platform/Timer.h"
 #include "resources/AssetCatalogue.h"
 #include "resources/QueueLoader.h"
@@ -97,6 +98,7 @@ void LoadAssets() {
     if (loaded > 0 || !loader.Finished()) return;
     ResourceManager::EndDecodeAhead();
     SoundSystem::EndDecodeAhead();
+    platform::ReuseLargeBlocks();
     loadingDone = true;
     transitioning = true;
     transitionTime = 0.0f;

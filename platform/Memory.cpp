@@ -15,4 +15,13 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+void ReuseLargeBlocks() {
+#if defined(__GLIBC__)
+    // The largest bound the sliding one reaches, and the heap trimmed only above twice that,
+    // as the sliding bound keeps it.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+
 } // namespace platform

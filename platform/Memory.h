@@ -10,4 +10,10 @@ namespace platform {
 // are made from them: tens of megabytes of resident memory nothing uses. Call once, first.
 void KeepLargeBlocksApart();
 
+// Once loading is over: blocks of up to 32 MiB come from the heap again and stay there when
+// freed, where the C library's own sliding bound would have settled. Large buffers made and
+// dropped every frame (the software renderer's) are then reused instead of being mapped,
+// faulted in page by page and unmapped again each frame.
+void ReuseLargeBlocks();
+
 } // namespace platform
