@@ -157,6 +157,11 @@ void Cursor::Init() {
     CreateHudObjects();
 }
 
+void Cursor::SetGold(int32_t amount) {
+    gold = displayedGold = amount;
+    if (goldText) goldText->SetNumber(amount);
+}
+
 void Cursor::CreateHudObjects() {
     coinsText = ObjectManager::Create(new SpriteText(earnedCoins), OBJ_HUD_TEXT,
                                       Vec2{-585.0f, 340.0f}, 21, Vec2{50.0f, 70.0f});

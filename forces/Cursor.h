@@ -105,6 +105,9 @@ class Cursor : public GameObj {
     void Init() override;
     void Update() override;
     void Draw(Camera* camera) override;
+    // The gold held, shown at once on the HUD without counting toward it (the slot's or a
+    // lesson's gold at the start of a level).
+    void SetGold(int32_t amount);
 
     // Item kBuyGoblin, kBuyOrc, kBuyTroll or kBuyTrap. True when something was bought.
     bool Buy(int32_t item);

@@ -135,7 +135,7 @@ void ApplyProgress(const menus::PlayerProgress& in) {
     if (Fun* fun = Fun::Find()) fun->fun = fun->previousFun = in.fun;
     if (Cursor* cursor = Level::cursor) {
         cursor->earnedCoins = in.coins;
-        cursor->gold = cursor->displayedGold = in.gold;
+        cursor->SetGold(in.gold);
     }
 }
 
@@ -154,7 +154,7 @@ void ApplyLevelPreset(int32_t levelId) {
         hero->Defense = 0;
     }
     if (fun) fun->fun = fun->previousFun = grumpy ? 15 : levelId == kFirstRealLevel ? 50 : 75;
-    if (cursor) cursor->gold = cursor->displayedGold = 200;
+    if (cursor) cursor->SetGold(200);
 }
 
 void SetHooks() {

@@ -5,12 +5,14 @@
 
 #include "app/GameStateManager.h"
 #include "app/Input.h"
+#include "app/SaveFolder.h"
 #include "forces/Army.h"
 #include "forces/Cursor.h"
 #include "graphics/Texture.h"
 #include "hero/Player.h"
 #include "levels/LevelState.h"
 #include "levels/Room.h"
+#include "menus/SaveFile.h"
 #include "menus/SaveSlots.h"
 #include "objects/ParticleEmitter.h"
 #include "objects/SpriteText.h"
@@ -18,6 +20,7 @@
 #include "resources/SoundSystem.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -171,6 +174,23 @@ TEST_F(LevelStateTest, TheLastDungeonShrinksItsActorsAndTheFirstRealLevelWelcome
 
     Enter(6, GS_MAIN_MENU); // a resumed slot is not welcomed
     EXPECT_EQ(LevelState::welcomeMessage, nullptr);
+}
+
+TEST_F(LevelStateTest, TheHudShowsTheSlotsGoldFromTheFirstFrame) {
+    menus::SaveRecord record;
+    record.gameState = 7;
+    record.playerName = "GLD";
+    record.progress.gold = 350;
+    std::ofstream(SaveFolder() + "Save1") << menus::FormatSaveFile(record);
+    menus::SaveSlots::slotFile = "Save1";
+    Enter(7);
+    Frame();
+    EXPECT_EQ(Level::cursor->gold, 350);
+    EXPECT_EQ(Level::cursor->goldText->GetText(), "350");
+    // Spending counts the shown gold down from there.
+    Level::cursor->gold -= 2;
+    Frames(2);
+    EXPECT_EQ(Level::cursor->goldText->GetText(), "348");
 }
 
 TEST_F(LevelStateTest, EscapeOpensThePauseMenuAndClosesTheExitQuestionBeforeTheMenu) {
