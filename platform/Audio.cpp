@@ -1,14 +1,12 @@
 #include "platform/Audio.h"
 
+#include "platform/DecodeAhead.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #ifdef PENNYWICK_HAVE_MPG123
@@ -251,87 +249,12 @@ bool DecodeSamples(const std::string& path, const OutputFormat& out, Samples& re
     return false;
 }
 
-// The decode ahead: one thread walking its list of files in order.
-struct DecodeAhead {
-    enum class Stage { Waiting, Decoding, Ready, Taken };
-    struct Entry {
-        std::string path;
-        Stage stage = Stage::Waiting;
-        bool ok = false;
-        Samples samples;
-    };
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<Entry> entries;
-    size_t next = 0; // the first entry the thread has not looked at
-    OutputFormat format;
-    bool stopping = false;
-    std::thread thread;
-
-    ~DecodeAhead() { Stop(); }
-
-    // The first entry for path not taken yet, or null.
-    Entry* Find(const std::string& path) {
-        for (Entry& e : entries)
-            if (e.stage != Stage::Taken && e.path == path) return &e;
-        return nullptr;
-    }
-
-    void Run() {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            changed.wait(lock, [this] { return stopping || next < entries.size(); });
-            if (stopping) return;
-            Entry& entry = entries[next++];
-            if (entry.stage != Stage::Waiting) continue; // taken by the caller already
-            entry.stage = Stage::Decoding;
-            const std::string path = entry.path;
-            const OutputFormat out = format;
-            lock.unlock();
-            Samples samples;
-            const bool ok = DecodeSamples(path, out, samples);
-            lock.lock();
-            entry.ok = ok;
-            entry.samples = samples;
-            entry.stage = Stage::Ready;
-            changed.notify_all();
-        }
-    }
-
-    void Stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        changed.notify_all();
-        if (thread.joinable()) thread.join();
-        std::lock_guard<std::mutex> lock(mutex);
-        for (Entry& e : entries)
-            SDL_free(e.samples.data);
-        entries.clear();
-        next = 0;
-        stopping = false;
-    }
-};
-
-DecodeAhead decodeAhead;
+DecodeAhead<Samples> decodeAhead([](Samples& samples) { SDL_free(samples.data); });
 
 // The samples of path from the decode ahead, waiting while they are being decoded. False when
 // the file is not there, the decode ahead has not reached it or could not decode it.
 bool TakeDecoded(const std::string& path, Samples& samples) {
-    std::unique_lock<std::mutex> lock(decodeAhead.mutex);
-    DecodeAhead::Entry* entry = decodeAhead.Find(path);
-    if (!entry) return false;
-    if (entry->stage == DecodeAhead::Stage::Waiting) {
-        entry->stage = DecodeAhead::Stage::Taken; // not reached yet: decoded here instead
-        return false;
-    }
-    decodeAhead.changed.wait(lock, [entry] { return entry->stage == DecodeAhead::Stage::Ready; });
-    entry->stage = DecodeAhead::Stage::Taken;
-    samples = entry->samples;
-    entry->samples = Samples();
-    return entry->ok;
+    return decodeAhead.Take(path, samples) == DecodeAhead<Samples>::Taken::Decoded;
 }
 
 } // namespace
@@ -423,22 +346,13 @@ void AudioDecodeAhead(AudioSystem* system, const std::vector<std::string>& paths
 #ifdef PENNYWICK_HAVE_MPG123
     mpg123_init(); // once, before any thread decodes
 #endif
-    std::lock_guard<std::mutex> lock(decodeAhead.mutex);
-    for (const std::string& path : paths)
-        decodeAhead.entries.push_back(
-            DecodeAhead::Entry{path, DecodeAhead::Stage::Waiting, false, {}});
-    decodeAhead.format = out;
-    if (!decodeAhead.thread.joinable()) decodeAhead.thread = std::thread([] { decodeAhead.Run(); });
-    decodeAhead.changed.notify_all();
+    decodeAhead.Add(paths, [out](const std::string& path, Samples& samples) {
+        return DecodeSamples(path, out, samples);
+    });
 }
 
 bool AudioSoundReady(const char* path) {
-    if (!path) return true;
-    std::lock_guard<std::mutex> lock(decodeAhead.mutex);
-    const DecodeAhead::Entry* entry = decodeAhead.Find(path);
-    if (!entry || entry->stage == DecodeAhead::Stage::Ready) return true;
-    // Not reached yet: ready only when nothing is going to reach it.
-    return entry->stage == DecodeAhead::Stage::Waiting && !decodeAhead.thread.joinable();
+    return !path || decodeAhead.Ready(path);
 }
 
 void AudioStopDecodeAhead() {

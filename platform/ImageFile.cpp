@@ -1,14 +1,12 @@
 #include "platform/ImageFile.h"
 
+#include "platform/DecodeAhead.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -238,66 +236,7 @@ bool ReadAndDecode(const std::string& path, DecodedImage& out, bool keepIndexed)
     return DecodeImage(bytes.data(), bytes.size(), out, keepIndexed);
 }
 
-// The decode ahead: one thread walking its list of files in order.
-struct Prefetch {
-    enum class Stage { Waiting, Decoding, Ready, Taken };
-    struct Entry {
-        std::string path;
-        Stage stage = Stage::Waiting;
-        bool ok = false;
-        DecodedImage image;
-    };
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<Entry> entries;
-    size_t next = 0; // the first entry the thread has not looked at
-    size_t held = 0; // bytes of ready pictures not taken yet
-    size_t maxBytes = 0;
-    bool stopping = false;
-    std::thread thread;
-
-    ~Prefetch() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        changed.notify_all();
-        if (thread.joinable()) thread.join();
-    }
-
-    // The first entry for path not taken yet, or null.
-    Entry* Find(const std::string& path) {
-        for (Entry& e : entries)
-            if (e.stage != Stage::Taken && e.path == path) return &e;
-        return nullptr;
-    }
-
-    void Run() {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            changed.wait(lock, [this] {
-                return stopping || (next < entries.size() && (held < maxBytes || held == 0));
-            });
-            if (stopping) return;
-            Entry& entry = entries[next++];
-            if (entry.stage != Stage::Waiting) continue; // taken by the caller already
-            entry.stage = Stage::Decoding;
-            const std::string path = entry.path;
-            lock.unlock();
-            DecodedImage image;
-            const bool ok = ReadAndDecode(path, image, true);
-            lock.lock();
-            entry.ok = ok;
-            entry.image = std::move(image);
-            entry.stage = Stage::Ready;
-            held += entry.image.Bytes();
-            changed.notify_all();
-        }
-    }
-};
-
-Prefetch prefetch;
+DecodeAhead<DecodedImage> prefetch;
 
 } // namespace
 
@@ -305,60 +244,33 @@ void PrefetchImageFiles(const std::vector<std::string>& paths, size_t maxBytes) 
     if (paths.empty()) return;
     // The image loaders set themselves up on first use; that happens here, before the thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    std::lock_guard<std::mutex> lock(prefetch.mutex);
-    for (const std::string& path : paths)
-        prefetch.entries.push_back(Prefetch::Entry{path, Prefetch::Stage::Waiting, false, {}});
-    prefetch.maxBytes = maxBytes;
-    if (!prefetch.thread.joinable()) {
-        prefetch.stopping = false;
-        prefetch.thread = std::thread([] { prefetch.Run(); });
-    }
-    prefetch.changed.notify_all();
+    prefetch.Add(
+        paths,
+        [](const std::string& path, DecodedImage& image) {
+            return ReadAndDecode(path, image, true);
+        },
+        [](const DecodedImage& image) { return image.Bytes(); }, maxBytes);
 }
 
 bool ImageFileReady(const std::string& path) {
-    std::lock_guard<std::mutex> lock(prefetch.mutex);
-    const Prefetch::Entry* entry = prefetch.Find(path);
-    if (!entry || entry->stage == Prefetch::Stage::Ready) return true;
-    // Not reached yet: ready only when nothing is going to reach it.
-    return entry->stage == Prefetch::Stage::Waiting && !prefetch.thread.joinable();
+    return prefetch.Ready(path);
 }
 
 void StopPrefetch() {
-    {
-        std::lock_guard<std::mutex> lock(prefetch.mutex);
-        prefetch.stopping = true;
-        prefetch.changed.notify_all();
-    }
-    if (prefetch.thread.joinable()) prefetch.thread.join();
-    std::lock_guard<std::mutex> lock(prefetch.mutex);
-    prefetch.entries.clear();
-    prefetch.next = 0;
-    prefetch.held = 0;
-    prefetch.stopping = false;
+    prefetch.Stop();
 }
 
 bool DecodeImageFile(const std::string& path, DecodedImage& out, bool keepIndexed) {
-    bool fromAhead = false, ok = false;
-    {
-        std::unique_lock<std::mutex> lock(prefetch.mutex);
-        Prefetch::Entry* entry = prefetch.Find(path);
-        if (entry && entry->stage == Prefetch::Stage::Waiting) {
-            entry->stage = Prefetch::Stage::Taken; // not reached yet: decoded here instead
-        } else if (entry) {
-            prefetch.changed.wait(lock, [entry] { return entry->stage == Prefetch::Stage::Ready; });
-            prefetch.held -= entry->image.Bytes();
-            ok = entry->ok;
-            out = std::move(entry->image);
-            entry->image = DecodedImage();
-            entry->stage = Prefetch::Stage::Taken;
-            fromAhead = true;
-            prefetch.changed.notify_all();
-        }
+    switch (prefetch.Take(path, out)) {
+    case DecodeAhead<DecodedImage>::Taken::NotAhead:
+        return ReadAndDecode(path, out, keepIndexed);
+    case DecodeAhead<DecodedImage>::Taken::Failed:
+        return false;
+    case DecodeAhead<DecodedImage>::Taken::Decoded:
+        break;
     }
-    if (!fromAhead) return ReadAndDecode(path, out, keepIndexed);
-    if (ok && !keepIndexed) ExpandIndexed(out);
-    return ok;
+    if (!keepIndexed) ExpandIndexed(out);
+    return true;
 }
 
 bool WritePNGFile(const std::string& path, const uint8_t* rgba, int width, int height) {
