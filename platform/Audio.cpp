@@ -148,11 +148,11 @@ bool Convert(const OutputFormat& out, SDL_AudioFormat format, int channels, int 
 }
 
 bool DecodeWav(const std::string& path, const OutputFormat& out, Samples& result) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec file;
     Uint8* buf = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &spec, &buf, &length)) return false;
-    return Convert(out, spec.format, spec.channels, spec.freq, buf, length, result);
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &file, &buf, &length)) return false;
+    return Convert(out, file.format, file.channels, file.freq, buf, length, result);
 }
 
 #ifdef PENNYWICK_HAVE_MPG123
