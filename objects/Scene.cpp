@@ -58,16 +58,11 @@ void CreateLightTarget() {
     lightTarget = target;
 }
 
-// The disc each disc mesh stands for: the light program draws those as one quad.
-std::map<const Mesh*, const LightShapes::Disc*> discOfMesh;
-
 void BuildLightShapes() {
-    lightMeshes[6] = GraphicsSystem::getQuad();
-    discOfMesh.clear();
+    lightMeshes[kQuadShape] = GraphicsSystem::getQuad();
     for (int32_t shape : {4, 5, 7, 8}) {
         const LightShapes::Disc* disc = LightShapes::DiscOf(shape);
         lightMeshes[shape] = LightShapes::BuildDisc(100 / disc->steps, disc->core);
-        discOfMesh[lightMeshes[shape]] = disc;
     }
     lightMeshes[0] = LightShapes::BuildCorner(0);
     lightMeshes[1] = LightShapes::BuildCorner(1);
@@ -89,11 +84,6 @@ Mat3 ThroughCamera(const Transform& v, const Transform& t) {
 const Mat3& FullScreen() {
     static const Mat3 m = Mat3::Scale(Renderer::kVirtualWidth, Renderer::kVirtualHeight);
     return m;
-}
-
-const LightShapes::Disc* DiscOfMesh(const Mesh* mesh) {
-    const auto found = discOfMesh.find(mesh);
-    return found == discOfMesh.end() ? nullptr : found->second;
 }
 
 // Light map: a dark ambient grey with every lit light added on top. Leaves the light target
@@ -123,9 +113,9 @@ void RenderLightMap(Camera* camera) {
         placement.angle = light->angle;
         Renderer::setObjectMatrix(ThroughCamera(view, placement).Data());
         Renderer::setObjectColorARGB(light->drawColor);
-        const LightShapes::Disc* disc = quads ? DiscOfMesh(light->mesh) : nullptr;
+        const LightShapes::Disc* disc = quads ? LightShapes::DiscOf(light->shape) : nullptr;
         if (quads) Renderer::setDiscShape(disc ? disc->steps : 0, disc ? disc->core : 0.0f);
-        Renderer::Draw(disc ? GraphicsSystem::getQuad() : light->mesh);
+        Renderer::Draw(disc ? lightMeshes[kQuadShape] : light->mesh);
     }
     if (quads) Renderer::useProgram(previous);
 }
@@ -304,7 +294,6 @@ void Release() {
     for (auto& entry : lightMeshes)
         if (entry.first != kQuadShape) delete entry.second;
     lightMeshes.clear();
-    discOfMesh.clear();
     lightTarget = nullptr; // deleted with the graphics system's render textures
     setupCount = 0;
 }

@@ -43,6 +43,22 @@ void Place(GameObj& object, const Transform& placement, uint32_t colour) {
     object.mesh = GraphicsSystem::getQuad();
 }
 
+// Adds a switched-on light of the shape, placed by the transform, to the scene.
+Light* AddLight(int shape, const Transform& placement, uint32_t colour) {
+    Light* light = new Light();
+    light->drawX = placement.x;
+    light->drawY = placement.y;
+    light->width = placement.scaleX;
+    light->height = placement.scaleY;
+    light->angle = placement.angle;
+    light->drawColor = colour;
+    light->on = true;
+    light->shape = shape;
+    light->mesh = Scene::lightMeshes[shape];
+    Scene::lights.push_back(light);
+    return light;
+}
+
 } // namespace
 
 TEST(SceneDraw, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {
@@ -55,14 +71,7 @@ TEST(SceneDraw, LightsPassDarkensUnlitAreasAndBrightensLitOnes) {
     Place(marker, Transform{-500, 250, 100, 100, 0}, 0xFFFFFFFF);
     Scene::AddToLayer(&floor, "world");
     Scene::AddToLayer(&marker, "world_no_lights");
-    Light* light = new Light();
-    light->drawX = 0;
-    light->drawY = 0;
-    light->width = light->height = 400;
-    light->drawColor = 0xFFFFFFFF;
-    light->on = true;
-    light->mesh = Scene::lightMeshes[4];
-    Scene::lights.push_back(light);
+    Light* light = AddLight(4, Transform{0, 0, 400, 400, 0}, 0xFFFFFFFF);
     Light* off = new Light(*light); // switched off: not drawn
     off->drawX = 500;
     off->on = false;
@@ -110,23 +119,9 @@ TEST(SceneDraw, LightMapRenderedAheadOfTheLayersGivesTheSamePicture) {
     Scene::AddToLayer(&crate, "world");
     Scene::AddToLayer(&marker, "world_no_lights");
     Scene::AddToLayer(&bar, "hud");
-    const struct {
-        float x, y, size;
-        uint32_t colour;
-        int shape;
-    } lights[] = {{0, 0, 500, 0xFFFFFFFF, 4},
-                  {300, 150, 400, 0xFFC02020, 7},
-                  {-350, -100, 300, 0xFF20C040, 0}};
-    for (const auto& l : lights) {
-        Light* light = new Light();
-        light->drawX = l.x;
-        light->drawY = l.y;
-        light->width = light->height = l.size;
-        light->drawColor = l.colour;
-        light->on = true;
-        light->mesh = Scene::lightMeshes[l.shape];
-        Scene::lights.push_back(light);
-    }
+    AddLight(4, Transform{0, 0, 500, 500, 0}, 0xFFFFFFFF);
+    AddLight(7, Transform{300, 150, 400, 400, 0}, 0xFFC02020);
+    AddLight(0, Transform{-350, -100, 300, 300, 0}, 0xFF20C040);
     Camera* world = Scene::FindCamera("WorldCamera");
     world->transform = Transform{-80, 40, 1.25f, 1.25f, 0};
 
@@ -183,18 +178,8 @@ TEST(SceneDraw, DiscLightsDrawnAsOneQuadMatchTheirPolygonMeshes) {
                  {5, 250, 190, 420, 300, 30, 0xFFE03020},
                  {7, -150, -200, 380, 380, -70, 0xFF30C060},
                  {8, 420, -170, 360, 240, 0, 0xFF4060F0}};
-    for (const auto& d : discs) {
-        Light* light = new Light();
-        light->drawX = d.x;
-        light->drawY = d.y;
-        light->width = d.width;
-        light->height = d.height;
-        light->angle = d.angle;
-        light->drawColor = d.colour;
-        light->on = true;
-        light->mesh = Scene::lightMeshes[d.shape];
-        Scene::lights.push_back(light);
-    }
+    for (const auto& d : discs)
+        AddLight(d.shape, Transform{d.x, d.y, d.width, d.height, d.angle}, d.colour);
     Scene::FindCamera("WorldCamera")->transform = Transform{40, -20, 1.2f, 1.2f, 0};
 
     // The reference fills the polygon meshes themselves, as happens without the light program.
